@@ -3,8 +3,10 @@
 #include "stores/ChaoCai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/plate_routes.h"
 
 #include "engine/input/pointer_system.h"
 #include "engine/scene/log.h"
@@ -19,7 +21,9 @@ namespace {
 // done wok sends it, what the tray offers the plate, and the level's hooks.
 struct Ingredient {
     UpgradeItem item;
-    std::string_view look, raw, out, tray, part, doneHook, trayHook;
+    std::string_view look, raw, out, tray;
+    bool (DoneChaoCai::*add)();
+    std::string_view doneHook, trayHook;
 };
 
 const Ingredient* Find(ChaoCaiType type) {
@@ -28,7 +32,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                   GameEvent::Tap_Src_Chao_Cai_Dou_Fu_Sheng,
                                   GameEvent::Request_Out_Chao_Cai_Dou_Fu,
                                   GameEvent::Tap_Src_Chao_Cai_Dou_Fu,
-                                  "douFu",
+                                  &DoneChaoCai::AddDouFu,
                                   "OnDouFuDone",
                                   "OnDouFuChuGuoDone"};
     static const Ingredient kFish{kChaoCaiYu,
@@ -36,7 +40,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                   GameEvent::Tap_Src_Chao_Cai_Yu_Sheng,
                                   GameEvent::Request_Out_Chao_Cai_Yu,
                                   GameEvent::Tap_Src_Chao_Cai_Yu,
-                                  "yu",
+                                  &DoneChaoCai::AddYu,
                                   "OnYuDone",
                                   "OnYuChuGuoDone"};
     static const Ingredient kCelery{kChaoCaiQing,
@@ -44,7 +48,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                     GameEvent::Tap_Src_Chao_Cai_Qing_Sheng,
                                     GameEvent::Request_Out_Chao_Cai_Qing,
                                     GameEvent::Tap_Src_Chao_Cai_Qing,
-                                    "qingCai",
+                                    &DoneChaoCai::AddQingCai,
                                     "",
                                     ""};
     static const Ingredient kRibs{kChaoCaiPaiGu,
@@ -52,7 +56,7 @@ const Ingredient* Find(ChaoCaiType type) {
                                   GameEvent::Tap_Src_Chao_Cai_Pai_Gu_Sheng,
                                   GameEvent::Request_Out_Chao_Cai_Pai_Gu,
                                   GameEvent::Tap_Src_Chao_Cai_Pai_Gu,
-                                  "paiGu",
+                                  &DoneChaoCai::AddPaiGu,
                                   "",
                                   ""};
     switch (type) {
@@ -73,13 +77,25 @@ kit::StationPlan MakeChaoCai::Describe() const {
                           .slotsItem = kChaoCaiGuo,
                           .plates = &doneItemsRoot,
                           .refillEvent = std::string(GameEvent::Request_Fill_Chao_Cai_Pan)};
-    plan.partSources.push_back({std::string(GameEvent::Tap_Src_Chao_Cai_Fan), "miFan"});
+    return plan;
+}
+
+void MakeChaoCai::OnStart() {
+    StationWithPlates::OnStart();
+    kit::RouteToPlates<DoneChaoCai>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Cai_Fan,
+                                    &DoneChaoCai::AddMiFan);
     for (auto type : {ChaoCaiType::Dou_Fu, ChaoCaiType::Yu, ChaoCaiType::Qing_Cai, ChaoCaiType::Pai_Gu}) {
         const Ingredient* ingredient = Find(type);
-        plan.kindSourceEvents.emplace_back(ingredient->raw);
-        plan.partSources.push_back({std::string(ingredient->tray), std::string(ingredient->part)});
+        kit::AnswerWith(*this, ingredient->raw,
+                        [type](MakeChaoCai& station) { return station.OnTapSrcSheng(type); });
+        kit::RouteToPlates<DoneChaoCai>(*this, doneItemsRoot, ingredient->tray, ingredient->add);
     }
-    return plan;
+}
+
+// The raw ingredient into the first idle wok; the tap is used up even when none is idle.
+bool MakeChaoCai::OnTapSrcSheng(ChaoCaiType type) {
+    StartFirstFree(int(type));
+    return true;
 }
 
 // ---- One wok ----
@@ -200,11 +216,16 @@ void SrcChaoCaiTray::OnFilled(engine::Object& /*slot*/) {
 
 void SrcChaoCaiTray::OnCountChanged() {
     const Ingredient* ingredient = Find(chaoCaiType);
-    if (!itemImg || !ingredient) return;
+    if (!ingredient) return;
     int left = int(Count());
-    itemImg->object().SetActive(left > 0);
-    if (left == 0) return;
-    int index = 3 * kit::PictureGrade(ingredient->item) - left;
+    UpdateItemImg(3 * kit::PictureGrade(ingredient->item) - left, left > 0);
+}
+
+void SrcChaoCaiTray::UpdateItemImg(int index, bool shown) {
+    const Ingredient* ingredient = Find(chaoCaiType);
+    if (!itemImg || !ingredient) return;
+    itemImg->object().SetActive(shown);
+    if (!shown) return;
     if (index < 0 || size_t(index) >= itemSprites.size()) {
         engine::log::Error("{}: {}原料寻图错误，index：{}", object().Path(), ingredient->look, index);
         index = 0;
@@ -212,8 +233,11 @@ void SrcChaoCaiTray::OnCountChanged() {
     if (itemSprites.empty()) return;
     itemImg->SetSprite(itemSprites[size_t(index)]);
     itemImg->SetNativeSize();
+    // Only the trays whose picture moves by count have places; the others stay put.
     if (size_t(index) < itemPosList.size())
         itemImg->object().transform().SetLocalPosition(itemPosList[size_t(index)]);
+    else if (!itemPosList.empty())
+        engine::log::Error("{}: {}原料寻位错误，index：{}", object().Path(), ingredient->look, index);
 }
 
 // ---- The rice pot ----
@@ -248,6 +272,14 @@ DEFINE_COMPONENT(DoneChaoCai);
 DEFINE_COMPONENT(NeedChaoCai);
 DEFINE_COMPONENT(SrcChaoCaiSheng);
 DEFINE_COMPONENT(SrcChaoCaiTray);
+DEFINE_COMPONENT(SrcChaoCaiDouFuSheng);
+DEFINE_COMPONENT(SrcChaoCaiYuSheng);
+DEFINE_COMPONENT(SrcChaoCaiQingCaiSheng);
+DEFINE_COMPONENT(SrcChaoCaiPaiGuSheng);
+DEFINE_COMPONENT(SrcChaoCaiDouFu);
+DEFINE_COMPONENT(SrcChaoCaiYu);
+DEFINE_COMPONENT(SrcChaoCaiQing);
+DEFINE_COMPONENT(SrcChaoCaiPaiGu);
 DEFINE_COMPONENT(SrcChaoCaiFan);
 
 }  // namespace chaocai

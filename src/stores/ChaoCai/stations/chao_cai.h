@@ -41,6 +41,10 @@ public:
            srcPaiGu)
 
     kit::StationPlan Describe() const override;
+    bool OnTapSrcSheng(ChaoCaiType type);
+
+protected:
+    void OnStart() override;
 };
 
 // One wok: the ingredient's picture in the clips of its item's grade.
@@ -71,6 +75,12 @@ public:
 
     std::string GetSendFoodNotifyID() const override;
     ChaoCaiConfig GetConfig() const override;
+    // Rice and the trays' portions go on by the plate's rules; false when refused.
+    bool AddMiFan() { return Add("miFan"); }
+    bool AddDouFu() { return Add("douFu"); }
+    bool AddYu() { return Add("yu"); }
+    bool AddQingCai() { return Add("qingCai"); }
+    bool AddPaiGu() { return Add("paiGu"); }
     // Without rice nothing is served: the rice pot pulses instead.
     void OnTap() override;
 
@@ -94,14 +104,14 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
 
-// A raw ingredient: a tap sends it to the first idle wok.
+// A raw ingredient: a tap sends it to the first idle wok. Each ingredient's
+// source is a class of its own below, as the kitchen names it.
 class SrcChaoCaiSheng : public kit::SrcBase {
     COMPONENT(SrcChaoCaiSheng, kit::SrcBase)
 
 public:
     ChaoCaiType chaoCaiType = ChaoCaiType::None;
     std::string flag;  // the level's flag that shows it; empty: always shown
-    FIELDS(chaoCaiType, flag)
 
     bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
     void OnTap() override;
@@ -109,26 +119,54 @@ public:
 
 // An ingredient's tray: a wok's batch fills it to three portions, and each
 // tap offers one to the plate. One picture shows how many are left, in the
-// look of the ingredient's grade: full, two and one, three per grade.
+// look of the ingredient's grade: full, two and one, three per grade. Each
+// ingredient's tray is a class of its own below, as the kitchen names it.
 class SrcChaoCaiTray : public kit::TrayStock {
     COMPONENT(SrcChaoCaiTray, kit::TrayStock)
 
 public:
-    ChaoCaiType chaoCaiType = ChaoCaiType::None;
-    std::string flag;  // the level's flag that shows it; empty: always shown
     std::vector<std::shared_ptr<const engine::Sprite>> itemSprites;
     std::vector<glm::vec3> itemPosList;  // where each picture stands; empty: where the template puts it
     engine::Ref<engine::Image> itemImg;
     engine::Ref<kit::FoodAddAnim> fillAnim;
-    FIELDS(chaoCaiType, flag, itemSprites, itemPosList, itemImg, fillAnim)
+    FIELDS(itemSprites, itemPosList, itemImg, fillAnim)
+
+    ChaoCaiType chaoCaiType = ChaoCaiType::None;
+    std::string flag;  // the level's flag that shows it; empty: always shown
 
     bool CheckIsUnlock() const override { return flag.empty() || kit::IsFlagOn(flag); }
     kit::TrayPlan Describe() const override;
+    // Shows picture `index` of the list (the first when out of range) at its place, or hides the tray's
+    // image.
+    void UpdateItemImg(int index, bool shown);
 
 protected:
     void OnFilled(engine::Object& slot) override;
     void OnCountChanged() override;
 };
+
+// One ingredient's raw source or tray: its kind, and the level's flag that shows it.
+#define CHAO_CAI_SOURCE(Class, Base, type, shownFlag) \
+    class Class : public Base {                       \
+        COMPONENT(Class, Base)                        \
+                                                      \
+    public:                                           \
+        Class() {                                     \
+            chaoCaiType = ChaoCaiType::type;          \
+            flag = shownFlag;                         \
+        }                                             \
+    }
+
+CHAO_CAI_SOURCE(SrcChaoCaiDouFuSheng, SrcChaoCaiSheng, Dou_Fu, "");
+CHAO_CAI_SOURCE(SrcChaoCaiYuSheng, SrcChaoCaiSheng, Yu, "");
+CHAO_CAI_SOURCE(SrcChaoCaiQingCaiSheng, SrcChaoCaiSheng, Qing_Cai, "qingCaiIsOpen");
+CHAO_CAI_SOURCE(SrcChaoCaiPaiGuSheng, SrcChaoCaiSheng, Pai_Gu, "paiGuIsOpen");
+CHAO_CAI_SOURCE(SrcChaoCaiDouFu, SrcChaoCaiTray, Dou_Fu, "");
+CHAO_CAI_SOURCE(SrcChaoCaiYu, SrcChaoCaiTray, Yu, "");
+CHAO_CAI_SOURCE(SrcChaoCaiQing, SrcChaoCaiTray, Qing_Cai, "qingCaiIsOpen");
+CHAO_CAI_SOURCE(SrcChaoCaiPaiGu, SrcChaoCaiTray, Pai_Gu, "paiGuIsOpen");
+
+#undef CHAO_CAI_SOURCE
 
 // The rice pot: a tap puts rice on the plate and shows the pressed picture
 // until the finger lifts; a plate tapped without rice makes it pulse.

@@ -36,10 +36,16 @@ void MakeChaoShou::OnCreate() {
 void MakeChaoShou::OnStart() {
     Station::OnStart();
     kit::AnswerWith(*this, GameEvent::Request_Out_Chao_Shou, &MakeChaoShou::OnRequestOutChaoShou);
-    kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_You,
-                                     &DoneChaoShou::AddHongYou);
-    kit::RouteToPlates<DoneChaoShou>(*this, doneItemsRoot, GameEvent::Tap_Src_Chao_Shou_Cai,
-                                     &DoneChaoShou::AddQingCai);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Chao_Shou_You, &MakeChaoShou::OnTapSrcChaoShouYou);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Chao_Shou_Cai, &MakeChaoShou::OnTapSrcChaoShouCai);
+}
+
+bool MakeChaoShou::OnTapSrcChaoShouYou() {
+    return kit::FirstPlateThat<DoneChaoShou>(doneItemsRoot, &DoneChaoShou::AddHongYou) != nullptr;
+}
+
+bool MakeChaoShou::OnTapSrcChaoShouCai() {
+    return kit::FirstPlateThat<DoneChaoShou>(doneItemsRoot, &DoneChaoShou::AddQingCai) != nullptr;
 }
 
 // The level hears of the wontons a frame after they landed, when the pot is idle again.

@@ -28,6 +28,9 @@ public:
     kit::StationPlan Describe() const override;
     // Boiled wontons into the first empty bowl.
     bool OnRequestOutChaoShou();
+    // Chili oil or greens onto the first bowl that takes them; false when none does.
+    bool OnTapSrcChaoShouYou();
+    bool OnTapSrcChaoShouCai();
 
 protected:
     void OnCreate() override;

@@ -39,9 +39,6 @@ std::string KindName(int kind) {
 kit::StationPlan MakeChunJieChaoCai::Describe() const {
     return {.dish = gamecore::FoodType::ChunJieChaoCai,
             .slotsItem = kChaoCaiGuo,
-            .kindSourceEvents = {std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1),
-                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2),
-                                 std::string(GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3)},
             .hideWhenClosed = true,
             .plates = &doneItemsRoot,
             .platesItem = kChaoCaiPan,
@@ -53,6 +50,18 @@ void MakeChunJieChaoCai::OnStart() {
     Station::OnStart();
     kit::AnswerWithPayload<int>(*this, GameEvent::Request_Out_Chun_Jie_Chao_Cai,
                                 &MakeChunJieChaoCai::OnRequestOutChaoCai);
+    const std::string_view sources[] = {GameEvent::Tap_Src_Chun_Jie_Chao_Cai_1,
+                                        GameEvent::Tap_Src_Chun_Jie_Chao_Cai_2,
+                                        GameEvent::Tap_Src_Chun_Jie_Chao_Cai_3};
+    for (int kind = 1; kind <= 3; ++kind)
+        kit::AnswerWith(*this, sources[kind - 1],
+                        [kind](MakeChunJieChaoCai& station) { return station.OnTapSrcSheng(kind); });
+}
+
+// The source's kind into the first idle wok; the tap is used up even when none is idle.
+bool MakeChunJieChaoCai::OnTapSrcSheng(int kind) {
+    StartFirstFree(kind);
+    return true;
 }
 
 bool MakeChunJieChaoCai::OnRequestOutChaoCai(int kind) {

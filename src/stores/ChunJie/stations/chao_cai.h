@@ -26,6 +26,8 @@ public:
     kit::StationPlan Describe() const override;
     // A wok's done food onto the first plate that takes it.
     bool OnRequestOutChaoCai(int kind);
+    // A source of kind 1, 2 or 3 was tapped.
+    bool OnTapSrcSheng(int kind);
     bool CheckIsHaveEmptyPos() const;
 
 protected:

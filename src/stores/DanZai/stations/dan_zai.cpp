@@ -29,10 +29,16 @@ kit::StationPlan MakeDanZai::Describe() const {
 void MakeDanZai::OnStart() {
     Station::OnStart();
     kit::AnswerWith(*this, GameEvent::Request_Out_Dan_Zai, &MakeDanZai::OnRequestOutDanZai);
-    kit::RouteToPlates<DoneDanZai>(*this, doneItemsRoot, GameEvent::Tap_Src_Bing_Qi_Lin,
-                                   &DoneDanZai::AddBingQiLin);
-    kit::RouteToPlates<DoneDanZai>(*this, doneItemsRoot, GameEvent::Tap_Src_Dan_Zai_Shui_Guo,
-                                   &DoneDanZai::AddShuiGuo);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Bing_Qi_Lin, &MakeDanZai::OnNotifyTapBingQiLinSrc);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Dan_Zai_Shui_Guo, &MakeDanZai::OnNotifyTapShuiGuoSrc);
+}
+
+bool MakeDanZai::OnNotifyTapBingQiLinSrc() {
+    return kit::FirstPlateThat<DoneDanZai>(doneItemsRoot, &DoneDanZai::AddBingQiLin) != nullptr;
+}
+
+bool MakeDanZai::OnNotifyTapShuiGuoSrc() {
+    return kit::FirstPlateThat<DoneDanZai>(doneItemsRoot, &DoneDanZai::AddShuiGuo) != nullptr;
 }
 
 // The level hears of the waffle a frame after it landed, when the oven is open again.

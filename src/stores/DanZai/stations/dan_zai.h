@@ -28,6 +28,9 @@ public:
     kit::StationPlan Describe() const override;
     // A baked waffle onto the first plate without one.
     bool OnRequestOutDanZai();
+    // A topping onto the first plate that takes it; false when none does.
+    bool OnNotifyTapBingQiLinSrc();
+    bool OnNotifyTapShuiGuoSrc();
 
 protected:
     void OnStart() override;

@@ -3,6 +3,7 @@
 #include "stores/DanZai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 
@@ -41,21 +42,21 @@ void MakeShaoXianCao::OnCreate() {
 
 void MakeShaoXianCao::OnStart() {
     BatchStation::OnStart();
-    engine::Ref<MakeShaoXianCao> self(this);
-    auto topping = [this, self](std::string_view event, bool (DoneShaoXianCao::*add)()) {
-        AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (!self) return false;
-            for (auto& place : self->itemRoots) {
-                if (!place || !place->activeSelf()) continue;
-                auto* cup = place->GetInChildren<DoneShaoXianCao>();
-                if (cup && (cup->*add)()) return true;
-            }
-            return false;
-        });
-    };
-    topping(GameEvent::Tap_Src_Dou_Dou, &DoneShaoXianCao::AddDouDou);
-    topping(GameEvent::Tap_Src_Zhen_Zhu, &DoneShaoXianCao::AddZhenZhu);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Dou_Dou, &MakeShaoXianCao::OnNotifyTapSrcDouDou);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Zhen_Zhu, &MakeShaoXianCao::OnNotifyTapSrcZhenZhu);
     kit::PlayPose(skeletonAnim, standbyAnimName);
+}
+
+bool MakeShaoXianCao::OnNotifyTapSrcDouDou() { return AddToFirstCup(&DoneShaoXianCao::AddDouDou); }
+bool MakeShaoXianCao::OnNotifyTapSrcZhenZhu() { return AddToFirstCup(&DoneShaoXianCao::AddZhenZhu); }
+
+bool MakeShaoXianCao::AddToFirstCup(bool (DoneShaoXianCao::*add)()) {
+    for (auto& place : itemRoots) {
+        if (!place || !place->activeSelf()) continue;
+        auto* cup = place->GetInChildren<DoneShaoXianCao>();
+        if (cup && (cup->*add)()) return true;
+    }
+    return false;
 }
 
 float MakeShaoXianCao::ChopInterval() const { return std::max(0.2f, makeTime * 0.4f / 7); }

@@ -13,6 +13,8 @@
 
 namespace danzai {
 
+class DoneShaoXianCao;
+
 class MakeShaoXianCao : public kit::BatchStation {
     COMPONENT(MakeShaoXianCao, kit::BatchStation)
 
@@ -31,6 +33,9 @@ public:
     void Reset() override;
     // The seconds between two chops of the cleaver.
     float ChopInterval() const;
+    // A topping onto the first cup that takes it; false when none does.
+    bool OnNotifyTapSrcDouDou();
+    bool OnNotifyTapSrcZhenZhu();
 
 protected:
     void OnCreate() override;
@@ -40,6 +45,7 @@ protected:
     void OnGameEnd() override;
 
 private:
+    bool AddToFirstCup(bool (DoneShaoXianCao::*add)());
     engine::Routine PlayQieAudio();
     void StartChopping();
     void StopChopping();

@@ -3,6 +3,7 @@
 #include "stores/DanZai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -33,8 +34,6 @@ kit::StationPlan MakeZzb::Describe() const {
     return {.dish = gamecore::FoodType::ZangZangBao,
             .slotsItem = kZzbGuo,
             .order = kit::SlotOrder::FromFirst,
-            .kindSourceEvents = {std::string(GameEvent::Tap_Src_Nai_You_Bao),
-                                 std::string(GameEvent::Tap_Src_Qiao_Ke_Li_Bao)},
             .hideWhenClosed = true,
             .plates = &plateHolder_,
             .refillEvent = std::string(GameEvent::Request_Fill_ZZB_Pan)};
@@ -60,21 +59,39 @@ void MakeZzb::OnCreate() {
 
 void MakeZzb::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeZzb> self(this);
-    auto toRack = [this, self](std::string_view event, int bun) {
-        AddHandler(event, [self, bun](const gamecore::EventPayload&) {
-            return self && self->RequestFillSrcShuZzb(bun);
-        });
-    };
-    toRack(GameEvent::Request_Out_Qiao_Ke_Li_Bao, kChocolateBun);
-    toRack(GameEvent::Request_Out_Nai_You_Bao, kCreamBun);
-    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Shu_Qiao_Ke_Li_Bao,
-                                &DoneZzb::AddQiaoKeLiBao);
-    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Shu_Nai_You_Bao,
-                                &DoneZzb::AddNaiYouBao);
-    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Qu_Qi, &DoneZzb::AddQuQi);
-    kit::RouteToPlates<DoneZzb>(*this, plateHolder_, GameEvent::Tap_Src_Tian_Tian_Quan,
-                                &DoneZzb::AddTianTianQuan);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Qiao_Ke_Li_Bao, &MakeZzb::OnTapSrcQiaoKeLiBao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Nai_You_Bao, &MakeZzb::OnTapSrcNaiYouBao);
+    kit::AnswerWith(*this, GameEvent::Request_Out_Qiao_Ke_Li_Bao, &MakeZzb::OnFillShuQiaoKeLiBao);
+    kit::AnswerWith(*this, GameEvent::Request_Out_Nai_You_Bao, &MakeZzb::OnFillShuNaiYouBao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Shu_Qiao_Ke_Li_Bao, &MakeZzb::OnTapSrcShuQiaoKeLiBao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Shu_Nai_You_Bao, &MakeZzb::OnTapSrcShuNaiYouBao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Qu_Qi, &MakeZzb::OnNotifyTapQuQi);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tian_Tian_Quan, &MakeZzb::OnNotifyTapTianTianQuan);
+}
+
+bool MakeZzb::OnTapSrcQiaoKeLiBao() { return RequestMake(kChocolateBun); }
+bool MakeZzb::OnTapSrcNaiYouBao() { return RequestMake(kCreamBun); }
+
+// The bun into the first idle cooker; the tap is used up even when none is idle.
+bool MakeZzb::RequestMake(int bun) {
+    StartFirstFree(bun);
+    return true;
+}
+
+bool MakeZzb::OnFillShuQiaoKeLiBao() { return RequestFillSrcShuZzb(kChocolateBun); }
+bool MakeZzb::OnFillShuNaiYouBao() { return RequestFillSrcShuZzb(kCreamBun); }
+
+bool MakeZzb::OnTapSrcShuQiaoKeLiBao() {
+    return kit::FirstPlateThat<DoneZzb>(plateHolder_, &DoneZzb::AddQiaoKeLiBao) != nullptr;
+}
+bool MakeZzb::OnTapSrcShuNaiYouBao() {
+    return kit::FirstPlateThat<DoneZzb>(plateHolder_, &DoneZzb::AddNaiYouBao) != nullptr;
+}
+bool MakeZzb::OnNotifyTapQuQi() {
+    return kit::FirstPlateThat<DoneZzb>(plateHolder_, &DoneZzb::AddQuQi) != nullptr;
+}
+bool MakeZzb::OnNotifyTapTianTianQuan() {
+    return kit::FirstPlateThat<DoneZzb>(plateHolder_, &DoneZzb::AddTianTianQuan) != nullptr;
 }
 
 bool MakeZzb::RequestFillSrcShuZzb(int bun) {

@@ -37,8 +37,20 @@ public:
            srcTianTianQuan, doneRoot)
 
     kit::StationPlan Describe() const override;
+    // A bun source's tap: that bun into the first idle cooker.
+    bool OnTapSrcQiaoKeLiBao();
+    bool OnTapSrcNaiYouBao();
+    bool RequestMake(int bun);
     // A cooked bun onto the first free rack place; false when the rack is full.
     bool RequestFillSrcShuZzb(int bun);
+    // A done cooker's bun onto the rack, by its kind.
+    bool OnFillShuQiaoKeLiBao();
+    bool OnFillShuNaiYouBao();
+    // A tapped rack bun or a topping source onto the plate; false when it does not take it.
+    bool OnTapSrcShuQiaoKeLiBao();
+    bool OnTapSrcShuNaiYouBao();
+    bool OnNotifyTapQuQi();
+    bool OnNotifyTapTianTianQuan();
     // The plate waiting in the holder, or null.
     DoneZzb* Plate() const;
 

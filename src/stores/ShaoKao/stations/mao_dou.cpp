@@ -10,9 +10,6 @@ namespace shaokao {
 namespace GameEvent = gamecore::GameEvent;
 namespace {
 
-// The beans drop in for 0.83 s at the machine's first grade, quicker above.
-float PutSeconds() { return 0.83f / kMaoDouPutSpeed.Now(); }
-
 [[maybe_unused]] const bool registered = kit::RegisterCanGuideMake("isCanGuideMake");
 
 }  // namespace
@@ -47,10 +44,15 @@ kit::BatchPlan MakeMaoDou::Describe() const {
             .hooksCustomerOrders = true};
 }
 
+void MakeMaoDou::OnCreate() {
+    MachineBatchStation::OnCreate();
+    putSpeedScale = kMaoDouPutSpeed.Now();
+}
+
 // The whole batch lasts the machine's time: the beans drop in, then boil.
 engine::Routine MakeMaoDou::Making() {
     kit::PlayOnce(plan.begin);
-    if (machine) machine->ShowLoading(kMaoDouPutSpeed.Now());
+    if (machine) machine->ShowLoading(putSpeedScale);
     co_await engine::Wait(PutSeconds());
     StartWorkingSound();
     if (machine) machine->ShowWorking();
@@ -61,7 +63,7 @@ engine::Routine MakeMaoDou::Making() {
 // With the instant-cook prop the batch is out as the beans are in.
 engine::Routine MakeMaoDou::MakingInstant() {
     kit::PlayOnce(plan.begin);
-    if (machine) machine->ShowLoading(kMaoDouPutSpeed.Now());
+    if (machine) machine->ShowLoading(putSpeedScale);
     co_await engine::Wait(PutSeconds());
     BatchOut(true);
 }

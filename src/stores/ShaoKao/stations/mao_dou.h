@@ -31,13 +31,18 @@ class MakeMaoDou : public kit::MachineBatchStation {
     COMPONENT(MakeMaoDou, kit::MachineBatchStation)
 
 public:
+    // How fast the beans drop in, by the machine's grade; the drop lasts 0.83 s at 1.
+    float putSpeedScale = 1;
+
     kit::BatchPlan Describe() const override;
 
 protected:
+    void OnCreate() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
 
 private:
+    float PutSeconds() const { return 0.83f / putSpeedScale; }
     void BatchOut(bool instant);
 };
 

@@ -26,6 +26,11 @@ kit::Recipe MakePiJiuItem::Describe() const {
                        .done = "audio|make_drink_done"}};
 }
 
+void MakePiJiuItem::OnStart() {
+    DispenserMachine::OnStart();
+    beiZiFillAnimName = "pijiu" + std::to_string(kit::Grade(kPiJiu)) + "_cooking";
+}
+
 engine::Routine MakePiJiuItem::Making() {
     BeginMaking();
     ShowPouring(true, 4 / cookTime);
@@ -55,8 +60,7 @@ void MakePiJiuItem::PourDone() {
 
 void MakePiJiuItem::ShowPouring(bool pouring, float speed) {
     if (pouring) {
-        kit::PlayPose(jiQiAnimation, "pijiu" + std::to_string(kit::Grade(kPiJiu)) + "_cooking",
-                      {.speed = speed});
+        kit::PlayPose(jiQiAnimation, beiZiFillAnimName, {.speed = speed});
     } else {
         kit::ResetPose(jiQiAnimation);
         SetShown(jiQiAnimation, false);

@@ -25,9 +25,12 @@ public:
     std::shared_ptr<const engine::Template> piJiuTemplate;
     FIELDS(shuiLiuParticle, piJiuTemplate)
 
+    std::string beiZiFillAnimName;  // the cup's filling clip, by the beer's grade
+
     kit::Recipe Describe() const override;
 
 protected:
+    void OnStart() override;
     engine::Routine Making() override;
     engine::Routine MakingInstant() override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return piJiuTemplate; }

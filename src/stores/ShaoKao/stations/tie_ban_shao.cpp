@@ -76,14 +76,20 @@ void MakeTieBanShao::OnStart() {
         kit::FeedFirst<MakeTieBanShaoItem>(
             *this, kMeats[i].sourceEvent,
             [meat = int(i) + 1](MakeTieBanShaoItem& item) { return item.StartMake(meat); });
-    kit::FeedFirst(*this, GameEvent::Tap_Src_Tie_Ban_Dan, &MakeTieBanShao::EggCookers,
-                   &kit::Cooker::TryStart);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tie_Ban_Dan, &MakeTieBanShao::OnNotifyTapSrcDan);
     // A done cooker offers its food with itself, and so its meat.
     AddHandler(GameEvent::Request_Out_Tie_Ban_Shao, [self](const gamecore::EventPayload& payload) {
         auto* const* cooker = std::any_cast<kit::Cooker*>(&payload);
-        return self && cooker && *cooker && self->PlaceMeat((*cooker)->kind);
+        return self && cooker && *cooker && self->OnRequestOutTieBanShao((*cooker)->kind);
     });
-    kit::AnswerWith(*this, GameEvent::Request_Out_Tie_Ban_Dan, &MakeTieBanShao::PlaceEgg);
+    kit::AnswerWith(*this, GameEvent::Request_Out_Tie_Ban_Dan, &MakeTieBanShao::OnRequestOutTieBanDan);
+}
+
+// An egg goes into the first idle egg pan; the tap is used up even when none is idle.
+bool MakeTieBanShao::OnNotifyTapSrcDan() {
+    for (kit::Cooker* pan : EggCookers())
+        if (pan->TryStart()) break;
+    return true;
 }
 
 std::vector<kit::Cooker*> MakeTieBanShao::EggCookers() const {
@@ -96,14 +102,14 @@ std::vector<kit::Cooker*> MakeTieBanShao::EggCookers() const {
 }
 
 // A meat goes first onto a plate waiting with its egg, else onto any plate without a meat.
-bool MakeTieBanShao::PlaceMeat(int meat) {
+bool MakeTieBanShao::OnRequestOutTieBanShao(int meat) {
     auto add = [meat](DoneTieBanShao& plate) { return plate.AddRou(meat); };
     auto withEgg = [&](DoneTieBanShao& plate) { return plate.IsHaveDanNoRou() && add(plate); };
     return kit::EmptyOntoPlate<DoneTieBanShao>(*this, doneItemsRoot, withEgg, "OnTieBanDanChuGuoDone") ||
            kit::EmptyOntoPlate<DoneTieBanShao>(*this, doneItemsRoot, add, "OnTieBanShaoChuGuoDone");
 }
 
-bool MakeTieBanShao::PlaceEgg() {
+bool MakeTieBanShao::OnRequestOutTieBanDan() {
     auto withMeat = [](DoneTieBanShao& plate) { return plate.IsHaveRouNoDan() && plate.AddDan(); };
     return kit::EmptyOntoPlate<DoneTieBanShao>(*this, doneItemsRoot, withMeat, "OnTieBanDanChuGuoDone") ||
            kit::EmptyOntoPlate<DoneTieBanShao>(*this, doneItemsRoot, &DoneTieBanShao::AddDan,

@@ -32,6 +32,7 @@ public:
     kit::StationPlan Describe() const override;
     // The cookers of the shown egg places, in place order.
     std::vector<kit::Cooker*> EggCookers() const;
+    bool OnNotifyTapSrcDan();
 
 protected:
     void OnCreate() override;
@@ -40,8 +41,8 @@ protected:
     void OnGameEnd() override;
 
 private:
-    bool PlaceMeat(int meat);
-    bool PlaceEgg();
+    bool OnRequestOutTieBanShao(int meat);
+    bool OnRequestOutTieBanDan();
 };
 
 // A cooker of the iron plate, in two steps: a puff as the food goes on, then

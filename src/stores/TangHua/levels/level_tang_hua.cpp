@@ -17,10 +17,10 @@ namespace {
         gamecore::LevelNumber level{n};
         switch (n) {
             case 451: gamecore::LevelFactory::Register<Level451>(level); break;
-            case 455: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::Z); break;
-            case 466: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::M); break;
-            case 474: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::W); break;
-            case 482: gamecore::LevelFactory::Register<ShapeLesson>(level, TangHuaShape::S); break;
+            case 455: gamecore::LevelFactory::Register<Level455>(level); break;
+            case 466: gamecore::LevelFactory::Register<Level466>(level); break;
+            case 474: gamecore::LevelFactory::Register<Level474>(level); break;
+            case 482: gamecore::LevelFactory::Register<Level482>(level); break;
             default: gamecore::LevelFactory::Register<LevelTangHua>(level);
         }
     }

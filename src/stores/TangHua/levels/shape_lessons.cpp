@@ -22,20 +22,20 @@ void StopGuide(MakeTangHua& station) {
 
 void ShapeLesson::OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) {
     if (auto* painting = dynamic_cast<MakeTangHua*>(station); painting && hook == "OnNpcDianCan") {
-        guideShapeCount = 2;
+        GuideShapeCount() = 2;
         StartGuide(*painting, shape_);
     }
     LevelTangHua::OnStationHook(hook, station, object);
 }
 
 void ShapeLesson::OnShapeRecognize(MakeTangHua& station, TangHuaShape shape) {
-    if (shape == shape_) --guideShapeCount;
+    if (shape == shape_) --GuideShapeCount();
     StopGuide(station);
     LevelTangHua::OnShapeRecognize(station, shape);
 }
 
 void ShapeLesson::OnCheckGuideTangHua(MakeTangHua& station) {
-    if (guideShapeCount > 0) StartGuide(station, shape_);
+    if (GuideShapeCount() > 0) StartGuide(station, shape_);
     LevelTangHua::OnCheckGuideTangHua(station);
 }
 

@@ -11,21 +11,44 @@
 
 namespace tanghua {
 
+// A level that teaches one shape.
 class ShapeLesson : public LevelTangHua {
 public:
     ShapeLesson(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row,
                 TangHuaShape shape)
         : LevelTangHua(std::move(table), row), shape_(shape) {}
 
-    int guideShapeCount = 0;  // drawings of the shape still to be guided
-
     void OnStationHook(std::string_view hook, engine::Component* station, engine::Object* object) override;
     void OnShapeRecognize(MakeTangHua& station, TangHuaShape shape) override;
     void OnCheckGuideTangHua(MakeTangHua& station) override;
 
+protected:
+    // Drawings of the shape still to be guided.
+    virtual int& GuideShapeCount() = 0;
+
 private:
     TangHuaShape shape_;
 };
+
+// One shape's lesson level, counting that shape's drawings under its own name.
+#define TANG_HUA_SHAPE_LESSON(Class, shape, countField)                                         \
+    class Class : public ShapeLesson {                                                          \
+    public:                                                                                     \
+        Class(std::shared_ptr<const gamecore::LevelTable> table, const gamecore::LevelRow& row) \
+            : ShapeLesson(std::move(table), row, TangHuaShape::shape) {}                        \
+                                                                                                \
+        int countField = 0;                                                                     \
+                                                                                                \
+    protected:                                                                                  \
+        int& GuideShapeCount() override { return countField; }                                  \
+    }
+
+TANG_HUA_SHAPE_LESSON(Level455, Z, guideShapeCountZ);
+TANG_HUA_SHAPE_LESSON(Level466, M, guideShapeCountM);
+TANG_HUA_SHAPE_LESSON(Level474, W, guideShapeCountW);
+TANG_HUA_SHAPE_LESSON(Level482, S, guideShapeCountS);
+
+#undef TANG_HUA_SHAPE_LESSON
 
 class Level451 : public LevelTangHua {
 public:

@@ -3,6 +3,7 @@
 #include "stores/TangHua/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
@@ -35,17 +36,23 @@ std::vector<DoneMianHuaTang*> MakeMianHuaTang::Candies() const {
 
 void MakeMianHuaTang::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeMianHuaTang> self(this);
-    auto route = [self](std::string_view event, bool (DoneMianHuaTang::*add)()) {
-        self->AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (!self) return false;
-            for (DoneMianHuaTang* candy : self->Candies())
-                if ((candy->*add)()) break;
-            return true;
-        });
-    };
-    route(GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao, &DoneMianHuaTang::AddPeiLiao);
-    route(GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang, &DoneMianHuaTang::AddBaoZhuang);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Mian_Hua_Tang_Pei_Liao,
+                    &MakeMianHuaTang::OnNotifyTapSrcPeiLiao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Mian_Hua_Tang_Bao_Zhuang,
+                    &MakeMianHuaTang::OnNotifyTapSrcBaoZhuang);
+}
+
+// A topping onto the first candy that takes it; the tap is used up either way.
+bool MakeMianHuaTang::OnNotifyTapSrcPeiLiao() {
+    for (DoneMianHuaTang* candy : Candies())
+        if (candy->AddPeiLiao()) break;
+    return true;
+}
+
+bool MakeMianHuaTang::OnNotifyTapSrcBaoZhuang() {
+    for (DoneMianHuaTang* candy : Candies())
+        if (candy->AddBaoZhuang()) break;
+    return true;
 }
 
 // ---- One machine ----
@@ -61,21 +68,32 @@ void MakeMianHuaTangItem::OnCreate() {
     int t = kit::Grade(kMianHuaTangTang);
     if (!tangAnimations.empty())
         tangAnimation = tangAnimations[size_t(std::clamp(t, 1, int(tangAnimations.size())) - 1)];
-    using Anims = std::array<std::string, 6>;
+    // The six phases' colours, in order.
+    auto phases = [this](std::array<std::string_view, 6> anims) {
+        cookingAnim1 = anims[0], cookingAnim2 = anims[1], cookingAnim3 = anims[2];
+        cookingAnim4 = anims[3], cookingAnim5 = anims[4], cookingAnim6 = anims[5];
+    };
     switch (t) {
         case 2:
             fangTangAnim = "fangtang_blue";
-            cookingAnims = Anims{"cooking_pink", "cooking_pink", "cooking_pink",
-                                 "cooking_blue", "cooking_blue", "cooking_blue"};
+            phases({"cooking_pink", "cooking_pink", "cooking_pink", "cooking_blue", "cooking_blue",
+                    "cooking_blue"});
             break;
         case 3:
             fangTangAnim = "fangtang_white";
-            cookingAnims = Anims{"cooking_blue",  "cooking_blue", "cooking_white",
-                                 "cooking_white", "cooking_pink", "cooking_pink"};
+            phases({"cooking_blue", "cooking_blue", "cooking_white", "cooking_white", "cooking_pink",
+                    "cooking_pink"});
             break;
-        default: fangTangAnim = "fangtang_pink"; cookingAnims.fill("cooking_pink");
+        default:
+            fangTangAnim = "fangtang_pink";
+            phases({"cooking_pink", "cooking_pink", "cooking_pink", "cooking_pink", "cooking_pink",
+                    "cooking_pink"});
     }
     Cooker::OnCreate();
+}
+
+std::array<const std::string*, 6> MakeMianHuaTangItem::CookingAnims() const {
+    return {&cookingAnim1, &cookingAnim2, &cookingAnim3, &cookingAnim4, &cookingAnim5, &cookingAnim6};
 }
 
 void MakeMianHuaTangItem::TakeSugar() {
@@ -91,10 +109,11 @@ engine::Routine MakeMianHuaTangItem::Making() {
     StartWorkingSound();
     SetShown(tangAnimation, true);
     kit::PlayClip(tangAnimation, "cooking", {.speed = 5.36f / cookTime, .reset = true});
-    for (size_t phase = 0; phase < cookingAnims.size(); ++phase) {
+    const std::string* previous = nullptr;
+    for (const std::string* anim : CookingAnims()) {
         // A colour that goes on is not started again.
-        if (phase == 0 || cookingAnims[phase] != cookingAnims[phase - 1])
-            kit::PlayClip(guoAnimation, cookingAnims[phase], {.loop = true});
+        if (!previous || *anim != *previous) kit::PlayClip(guoAnimation, *anim, {.loop = true});
+        previous = anim;
         co_await engine::Wait(cookTime / 6);
     }
     kit::PlayClip(guoAnimation, "standby");

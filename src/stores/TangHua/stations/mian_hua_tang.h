@@ -32,6 +32,9 @@ public:
     kit::StationPlan Describe() const override;
     // The finished candies beside the shown machines, in slot order.
     std::vector<DoneMianHuaTang*> Candies() const;
+    // A source's topping or wrapping onto the first candy that takes it.
+    bool OnNotifyTapSrcPeiLiao();
+    bool OnNotifyTapSrcBaoZhuang();
 
 protected:
     void OnStart() override;
@@ -51,7 +54,8 @@ public:
 
     engine::Ref<engine::Object> tangAnimation;
     std::string fangTangAnim;
-    std::array<std::string, 6> cookingAnims;
+    // The machine's clips for the six spinning phases, in order.
+    std::string cookingAnim1, cookingAnim2, cookingAnim3, cookingAnim4, cookingAnim5, cookingAnim6;
 
     kit::Recipe Describe() const override;
     void RestoreMake() override;
@@ -62,6 +66,7 @@ protected:
     engine::Routine MakingInstant() override;
 
 private:
+    std::array<const std::string*, 6> CookingAnims() const;
     void TakeSugar();
     void OnMakeDone();
 };

@@ -3,6 +3,7 @@
 #include "stores/TangHua/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -43,15 +44,20 @@ void MakeTangHuLu::OnStart() {
         auto* pot = std::any_cast<MakeTangHuLuItem*>(&payload);
         return self && pot && self->OnRequestOutTang(*pot);
     });
-    auto route = [self](std::string_view event, bool (DoneTangHuLu::*add)(), std::string_view hook) {
-        self->AddHandler(event, [self, add, hook](const gamecore::EventPayload&) {
-            if (!self || !kit::FirstPlateThat<DoneTangHuLu>(self->doneItemsRoot, add)) return false;
-            kit::Hook(hook, *self);
-            return true;
-        });
-    };
-    route(GameEvent::Tap_Src_Tang_Hu_Lu_Shan_Zha, &DoneTangHuLu::AddShanZha, "OnShanZhaAddDone");
-    route(GameEvent::Tap_Src_Tang_Hu_Lu_Shui_Guo, &DoneTangHuLu::AddShuiGuo, "OnShuiGuoAddDone");
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tang_Hu_Lu_Shan_Zha, &MakeTangHuLu::OnNotifyTapShanZhaSrc);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tang_Hu_Lu_Shui_Guo, &MakeTangHuLu::OnNotifyTapShuiGuoSrc);
+}
+
+bool MakeTangHuLu::OnNotifyTapShanZhaSrc() {
+    if (!kit::FirstPlateThat<DoneTangHuLu>(doneItemsRoot, &DoneTangHuLu::AddShanZha)) return false;
+    kit::Hook("OnShanZhaAddDone", *this);
+    return true;
+}
+
+bool MakeTangHuLu::OnNotifyTapShuiGuoSrc() {
+    if (!kit::FirstPlateThat<DoneTangHuLu>(doneItemsRoot, &DoneTangHuLu::AddShuiGuo)) return false;
+    kit::Hook("OnShuiGuoAddDone", *this);
+    return true;
 }
 
 bool MakeTangHuLu::OnRequestOutTang(MakeTangHuLuItem* pot) {
@@ -178,18 +184,30 @@ bool DoneTangHuLu::AddTang(MakeTangHuLuItem* pot) {
     if (curStep != Step::Wait_Tang_Or_ShuiGuo && curStep != Step::Wait_Tang) return false;
     curStep = Step::In_Add_Tang;
     curMakeItem = engine::Ref<MakeTangHuLuItem>(pot);
-    const std::string& coat = curConfig.haveShuiGuo ? shuiGuoDaoTang : shanZhaDaoTang;
-    if (GameLogic::Is(&GameLogic::isInstantMake)) {
-        if (effect) world().Destroy(*effect);
-        if (instantEffect)
-            effect = engine::Ref<engine::Object>(&world().Instantiate(*instantEffect, &object()));
-        kit::PlayClip(mainAnim, coat, {.speed = 10000, .reset = true});
-        AddTangFinished();
-        return true;
-    }
+    if (GameLogic::Is(&GameLogic::isInstantMake))
+        AddTangInstant();
+    else
+        PlayAddTangAnim(pot);
+    return true;
+}
+
+const std::string& DoneTangHuLu::CoatAnim() const {
+    return curConfig.haveShuiGuo ? shuiGuoDaoTang : shanZhaDaoTang;
+}
+
+// The coat at once, under the instant-cook prop's flash; the pot keeps its body.
+void DoneTangHuLu::AddTangInstant() {
+    if (effect) world().Destroy(*effect);
+    if (instantEffect) effect = engine::Ref<engine::Object>(&world().Instantiate(*instantEffect, &object()));
+    kit::PlayClip(mainAnim, CoatAnim(), {.speed = 10000, .reset = true});
+    AddTangFinished();
+}
+
+// The pot pours over the skewer, faster at its higher grades.
+void DoneTangHuLu::PlayAddTangAnim(MakeTangHuLuItem* pot) {
     if (pot) pot->BeginPour();
     float s = kPotSpeed.Now();
-    kit::PlayClip(mainAnim, coat, {.speed = 1.6f * s, .reset = true});
+    kit::PlayClip(mainAnim, CoatAnim(), {.speed = 1.6f * s, .reset = true});
     SetShown(daoTangAnim, true);
     kit::PlayClip(daoTangAnim, "dao", {.speed = 1.6f * s, .reset = true});
     animNode->StopAllActions();
@@ -203,7 +221,6 @@ bool DoneTangHuLu::AddTang(MakeTangHuLuItem* pot) {
         std::make_shared<actions::CCDelayTime>(0.2f / s), std::make_shared<actions::CCCallFunc>([self] {
             if (self) self->AddTangFinished();
         })));
-    return true;
 }
 
 void DoneTangHuLu::AddTangFinished() {

@@ -36,6 +36,9 @@ public:
     kit::StationPlan Describe() const override;
     // A done pot's syrup onto the first skewer that takes it.
     bool OnRequestOutTang(MakeTangHuLuItem* pot);
+    // A source's haws or fruit onto the first skewer that takes them.
+    bool OnNotifyTapShanZhaSrc();
+    bool OnNotifyTapShuiGuoSrc();
 
 protected:
     void OnStart() override;
@@ -103,6 +106,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    const std::string& CoatAnim() const;
+    void AddTangInstant();
+    void PlayAddTangAnim(MakeTangHuLuItem* pot);
     void AddTangFinished();
 
     std::unique_ptr<actions::CCNode> animNode;

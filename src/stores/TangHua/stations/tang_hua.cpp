@@ -8,6 +8,7 @@
 #include "framework/ui/ui_overlay.h"
 #include "gamecore/bus/game_event.h"
 #include "gameplay/customers/customer.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/effects.h"
@@ -65,27 +66,12 @@ void MakeTangHua::OnStart() {
     auto handle = [self](bool (*what)(MakeTangHua&)) {
         return [self, what](const gamecore::EventPayload&) { return self && what(*self); };
     };
-    AddHandler(GameEvent::NPC_Dian_Can, handle([](MakeTangHua& station) {
-                   if (auto* level = LevelTangHua::Running()) level->OnNpcDianCan(&station);
-                   return false;
-               }));
-    AddHandler(GameEvent::Tap_Src_Tang_Hua_Gun,
-               handle([](MakeTangHua& station) { return station.OnTapGun(); }));
-    AddHandler(GameEvent::Restore_TangHua_Make,
-               handle([](MakeTangHua& station) { return station.RestoreMake(); }));
-    AddHandler(GameEvent::Check_Guide_TangHua, handle([](MakeTangHua& station) {
-                   if (auto* level = LevelTangHua::Running()) level->OnCheckGuideTangHua(station);
-                   return false;
-               }));
-    AddHandler(GameEvent::NPC_All_Food_Received, handle([](MakeTangHua& station) {
-                   if (station.doneTransform)
-                       for (auto& child : station.doneTransform->children()) station.world().Destroy(*child);
-                   return station.RestoreMake();
-               }));
-    AddHandler(GameEvent::Game_End, handle([](MakeTangHua& station) {
-                   station.StopAllRoutines();
-                   return false;
-               }));
+    kit::AnswerWith(*this, GameEvent::NPC_Dian_Can, &MakeTangHua::OnNotifyNpcDianCan);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_Tang_Hua_Gun, &MakeTangHua::OnTapGun);
+    kit::AnswerWith(*this, GameEvent::Restore_TangHua_Make, &MakeTangHua::RestoreMake);
+    kit::AnswerWith(*this, GameEvent::Check_Guide_TangHua, &MakeTangHua::OnCheckGuideTangHua);
+    kit::AnswerWith(*this, GameEvent::NPC_All_Food_Received, &MakeTangHua::OnNPCAllFoodReceived);
+    kit::AnswerWith(*this, GameEvent::Game_End, &MakeTangHua::OnGameEnd);
     kit::BindTaps(tapArea, *this, &MakeTangHua::OnTap, &MakeTangHua::OnDoubleTap);
     if (drawDetector) {
         drawDetector->onBeginDraw = [self] {
@@ -96,6 +82,28 @@ void MakeTangHua::OnStart() {
         };
     }
     RestoreMake();
+}
+
+bool MakeTangHua::OnNotifyNpcDianCan() {
+    if (auto* level = LevelTangHua::Running()) level->OnNpcDianCan(this);
+    return false;
+}
+
+bool MakeTangHua::OnCheckGuideTangHua() {
+    if (auto* level = LevelTangHua::Running()) level->OnCheckGuideTangHua(*this);
+    return false;
+}
+
+// The story visitor has all its food: the painting at the slab goes.
+bool MakeTangHua::OnNPCAllFoodReceived() {
+    if (doneTransform)
+        for (auto& child : doneTransform->children()) world().Destroy(*child);
+    return RestoreMake();
+}
+
+bool MakeTangHua::OnGameEnd() {
+    StopAllRoutines();
+    return false;
 }
 
 // The spatula is hidden too: a reset in the middle of a scoop would leave it standing over the slab.
@@ -297,27 +305,30 @@ void TangHuaZhuanPan::OnStart() {
     // A generator of its own, seeded from the game's: the same seed turns the
     // same wheel, and its turns draw nothing from the orders' numbers.
     random_.Seed(world().random().Next());
-    engine::Ref<TangHuaZhuanPan> self(this);
-    AddHandler(GameEvent::Customer_Entry_Move_Finished, [self](const gamecore::EventPayload& payload) {
-        auto* seated = std::any_cast<gameplay::CustomerBase*>(&payload);
-        auto* customer = seated ? dynamic_cast<gameplay::NormalCustomer*>(*seated) : nullptr;
-        auto* level = GameLogic::CurrentLevel();
-        if (!self || !customer || !level) return false;
-        // The order the customer is about to show: the level keeps it for when it does.
-        for (auto& dish : level->GetNormalCustomerOrder(customer->entryIndex)) {
-            if (dish.type == gamecore::FoodType::TangHua) {
-                self->OnRequestAnim(customer->object().transform().localPosition().x);
-                break;
-            }
+    kit::AnswerWithPayload<gameplay::CustomerBase*>(*this, GameEvent::Customer_Entry_Move_Finished,
+                                                    &TangHuaZhuanPan::OnCustomerEntryMoveFinished);
+    kit::AnswerWithPayload<gameplay::CustomerBase*>(*this, GameEvent::NPC_Dian_Can,
+                                                    &TangHuaZhuanPan::OnNPCDianCan);
+}
+
+// A seated customer whose order, about to show, holds a painting turns the
+// wheel on its side: the level keeps the order for when it shows.
+bool TangHuaZhuanPan::OnCustomerEntryMoveFinished(gameplay::CustomerBase* seated) {
+    auto* customer = dynamic_cast<gameplay::NormalCustomer*>(seated);
+    auto* level = GameLogic::CurrentLevel();
+    if (!customer || !level) return false;
+    for (auto& dish : level->GetNormalCustomerOrder(customer->entryIndex)) {
+        if (dish.type == gamecore::FoodType::TangHua) {
+            OnRequestAnim(customer->object().transform().localPosition().x);
+            break;
         }
-        return false;
-    });
-    AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload& payload) {
-        auto* visitor = std::any_cast<gameplay::CustomerBase*>(&payload);
-        if (self && visitor && *visitor)
-            self->OnRequestAnim((*visitor)->object().transform().localPosition().x);
-        return false;
-    });
+    }
+    return false;
+}
+
+bool TangHuaZhuanPan::OnNPCDianCan(gameplay::CustomerBase* visitor) {
+    if (visitor) OnRequestAnim(visitor->object().transform().localPosition().x);
+    return false;
 }
 
 void TangHuaZhuanPan::OnRequestAnim(float posX) {

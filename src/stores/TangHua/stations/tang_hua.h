@@ -23,6 +23,10 @@
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 
+namespace gameplay {
+class CustomerBase;
+}
+
 namespace tanghua {
 
 class DoneTangHua;
@@ -61,6 +65,11 @@ public:
     bool OnTapGun();
     void OnTap();
     void OnDoubleTap();
+    // The bus's events; each leaves the event to the others that hear it.
+    bool OnNotifyNpcDianCan();
+    bool OnCheckGuideTangHua();
+    bool OnNPCAllFoodReceived();
+    bool OnGameEnd();
 
 protected:
     void OnCreate() override;
@@ -135,6 +144,8 @@ public:
     bool isInAnim = false;
 
     void OnRequestAnim(float posX);
+    bool OnCustomerEntryMoveFinished(gameplay::CustomerBase* customer);
+    bool OnNPCDianCan(gameplay::CustomerBase* visitor);
 
 protected:
     void OnStart() override;
