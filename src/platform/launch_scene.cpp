@@ -7,6 +7,7 @@
 #include "engine/anim/rig.h"
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_library.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 
@@ -57,6 +58,7 @@ void ShowLaunchScene(engine::World& world, GameBundles& bundles) {
         library.OpenBundle(kLaunchScene);
         for (const auto& needed : library.Dependencies(kLaunchScene)) library.OpenBundle(needed);
         world.LoadScene(*library.LoadScene(name));
+        engine::FrameRenderer::NoteScreenDetail(world);
     } catch (const engine::AssetError& e) {
         throw StartupError(fmt::format("{} ({})", e.what(), kRebuild));
     } catch (const engine::DataError& e) {

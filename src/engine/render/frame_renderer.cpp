@@ -52,6 +52,10 @@ void FrameRenderer::SetBeforeDrawing(std::function<void()> hook) {
     InstalledBeforeDrawing() = std::move(hook);
 }
 
+void FrameRenderer::NoteScreenDetail(World& world) {
+    Texture::SetScreenPixelsPerUnit(MostPixelsPerUnit(world, Camera::SortedCameras(world), ScreenSize()));
+}
+
 void FrameRenderer::BeforeDrawing() {
     if (InstalledBeforeDrawing()) InstalledBeforeDrawing()();
 }

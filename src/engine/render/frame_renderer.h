@@ -30,6 +30,10 @@ public:
     // Draws the canvases that no camera draws into `target` over what it holds,
     // laid out for the screen: the last step of a frame, or a capture of it.
     static void DrawScreenCanvases(World& world, RenderTexture* target, glm::ivec2 size);
+    // Tells textures what the screen shows of `world` now, as each frame does before it draws
+    // (see Texture). A first screen says it as soon as it is loaded, so that its pages are
+    // made ready on workers while the game goes on starting, not by its first frame.
+    static void NoteScreenDetail(World& world);
     // Runs before any camera or canvas draws: work that only the picture needs (where a
     // skeleton's pictures stand) waits for it, as most frames of a fast simulation are never drawn.
     static void SetBeforeDrawing(std::function<void()> hook);

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,6 +52,12 @@ std::atomic<int64_t> preparedBytes{0};
 // that pages loaded but never shown do not keep the room from later screens.
 constexpr auto kPreparedKept = std::chrono::seconds(5);
 
+// Pages asked to be made ready while the screen's detail was not known; main thread only.
+std::vector<std::weak_ptr<Texture>>& AwaitingDetail() {
+    static std::vector<std::weak_ptr<Texture>> awaiting;
+    return awaiting;
+}
+
 }  // namespace
 
 void Texture::SetScreenPixelsPerUnit(float pixelsPerUnit) {
@@ -58,6 +65,10 @@ void Texture::SetScreenPixelsPerUnit(float pixelsPerUnit) {
     if (pixelsPerUnit == Screen().pixelsPerUnit) return;
     Screen().pixelsPerUnit = pixelsPerUnit;
     ++Screen().generation;
+    if (pixelsPerUnit <= 0) return;
+    // Made ready at the size the screen now shows them, instead of by the frame that first draws them.
+    for (const std::weak_ptr<Texture>& weak : std::exchange(AwaitingDetail(), {}))
+        if (auto texture = weak.lock()) texture->PrepareInBackground();
 }
 
 float Texture::ScreenPixelsPerUnit() { return Screen().pixelsPerUnit; }
@@ -325,8 +336,13 @@ void Texture::ForgetStalePrepared() {
 }
 
 void Texture::PrepareInBackground() {
-    if (!GraphicsDevice::Current() || Screen().pixelsPerUnit <= 0) return;
+    if (!GraphicsDevice::Current()) return;
     if (prepared_ || !bands_ || edited_ || onDevice_ || !pixels_.empty()) return;
+    if (Screen().pixelsPerUnit <= 0) {
+        std::erase_if(AwaitingDetail(), [](const std::weak_ptr<Texture>& weak) { return weak.expired(); });
+        AwaitingDetail().push_back(weak_from_this());
+        return;
+    }
     bool onCard =
         handle_ && deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ == version_;
     if (onCard && CardSize() == onCard_) return;

@@ -13,7 +13,8 @@
 //
 // A page can be made ready for the card on a worker thread while its screen
 // loads (PrepareInBackground): unpacked and shrunk there, it costs the frame
-// that first draws it only the sending.
+// that first draws it only the sending. One asked before anything has said
+// what the screen shows (the game's first pages) is made ready once it is said.
 //
 // A texture that knows its detail (pixels per design unit: atlas pages) goes
 // to the card with fewer pixels when the screen shows fewer than it holds,
@@ -30,7 +31,7 @@
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Filter { Linear, Nearest };
 
@@ -115,8 +116,8 @@ public:
     // Unpacks a band source's pixels, and shrinks them to the card's size at the screen's
     // present detail, on a worker thread, to be sent when it is first drawn; a draw that
     // comes before the worker has begun does the work itself. Nothing happens without a
-    // card, while no frame has said what the screen shows, or for a texture that is on the
-    // card already, edited, or not from a band source.
+    // card, or for a texture that is on the card already, edited, or not from a band source;
+    // while nothing has said what the screen shows, it waits until something does.
     void PrepareInBackground();
     // Lets go of the pixels made ready for pages that have waited too long to be drawn (a
     // picture loaded with a level and shown only later, or never). Each frame calls it, as a

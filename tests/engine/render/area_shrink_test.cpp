@@ -322,6 +322,22 @@ TEST_F(MadeReadyOnAWorker, ADrawThatComesFirstDoesTheWorkItselfAndOnlyOnce) {
     EXPECT_EQ(asked->times, 1);
 }
 
+// The first screen's pages are loaded before anything has said what the screen shows: they
+// are made ready on a worker as soon as that is said, at the size it shows them.
+TEST_F(MadeReadyOnAWorker, APageAskedBeforeTheScreenIsKnownIsMadeOnceItIs) {
+    Texture::SetScreenPixelsPerUnit(0);
+    auto asked = std::make_shared<Asked>();
+    auto page = Page(asked);
+    page->PrepareInBackground();
+    EXPECT_FALSE(page->Preparing());
+    Texture::SetScreenPixelsPerUnit(1.0f);
+    EXPECT_TRUE(page->Preparing());
+    ASSERT_TRUE(AskedWithin(*asked, std::chrono::seconds(10)));
+    EXPECT_NE(asked->by, std::this_thread::get_id());
+    EXPECT_EQ(OnTheCard(*page), ShrinkByArea(kSize, {40, 100}, HalfOpaque()));
+    EXPECT_EQ(asked->times, 1);
+}
+
 // A draw that must wait for a worker to finish its page makes, meanwhile, the pages that no
 // worker has begun: a screen's first frame needs them all.
 TEST_F(MadeReadyOnAWorker, ADrawWaitingForAWorkerMakesThePagesNoWorkerHasBegun) {
