@@ -28,6 +28,11 @@ public:
     FIELDS(srcLvDaGun, srcDouSha, srcP1, srcP2)
 
     kit::StationPlan Describe() const override;
+    // The paste and the two toppings: each onto the first plate that takes
+    // it; false when none did.
+    bool OnTapSrcDouSha();
+    bool OnTapSrcP1();
+    bool OnTapSrcP2();
 
 protected:
     void OnStart() override;

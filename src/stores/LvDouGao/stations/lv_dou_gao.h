@@ -41,10 +41,24 @@ public:
     // The tray pulses when an option is tapped while its cake waits there.
     void CheckNoLvDouGaoHint() const;
 
+    // A tap on the tray lays a plain cake on the waiting plate.
+    bool OnTapSrcLvDouGao();
+    // The option taps (toppings, stamps, the extra): each goes to the waiting
+    // plate; one it cannot take points at the tray instead.
+    bool OnTapSrcT1();
+    bool OnTapSrcT2();
+    bool OnTapSrcS1();
+    bool OnTapSrcS2();
+    bool OnTapSrcP1();
+
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnAllFoodReceived() override;
+
+private:
+    template <class Add>
+    bool TapOption(Add add);
 };
 
 // The bean pot: its look, time and tray places follow its grade.
