@@ -29,11 +29,15 @@ kit::StationPlan MakeLvDaGun::Describe() const {
 
 void MakeLvDaGun::OnStart() {
     Station::OnStart();
-    kit::EmptyOntoPlateOn<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Request_Out_LvDaGun,
-                                       &DoneLvDaGun::AddLvDaGun, "OnLvDaGunChuGuoDone");
+    kit::AnswerWith(*this, GameEvent::Request_Out_LvDaGun, &MakeLvDaGun::OnRequestOutLvDaGun);
     kit::AnswerWith(*this, GameEvent::Tap_Src_LvDaGun_DouSha, &MakeLvDaGun::OnTapSrcDouSha);
     kit::AnswerWith(*this, GameEvent::Tap_Src_LvDaGun_P1, &MakeLvDaGun::OnTapSrcP1);
     kit::AnswerWith(*this, GameEvent::Tap_Src_LvDaGun_P2, &MakeLvDaGun::OnTapSrcP2);
+}
+
+bool MakeLvDaGun::OnRequestOutLvDaGun() {
+    return kit::EmptyOntoPlate<DoneLvDaGun>(*this, doneItemsRoot, &DoneLvDaGun::AddLvDaGun,
+                                            "OnLvDaGunChuGuoDone");
 }
 
 bool MakeLvDaGun::OnTapSrcDouSha() {
@@ -121,5 +125,9 @@ DEFINE_COMPONENT(MakeLvDaGun);
 DEFINE_COMPONENT(MakeLvDaGunItem);
 DEFINE_COMPONENT(DoneLvDaGun);
 DEFINE_COMPONENT(NeedLvDaGun);
+DEFINE_COMPONENT(SrcLvDaGun);
+DEFINE_COMPONENT(SrcLvDaGunDouSha);
+DEFINE_COMPONENT(SrcLvDaGunP1);
+DEFINE_COMPONENT(SrcLvDaGunP2);
 
 }  // namespace lvdougao

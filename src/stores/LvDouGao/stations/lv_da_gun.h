@@ -14,6 +14,7 @@
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
 
 namespace lvdougao {
 namespace GameEvent = gamecore::GameEvent;
@@ -28,6 +29,8 @@ public:
     FIELDS(srcLvDaGun, srcDouSha, srcP1, srcP2)
 
     kit::StationPlan Describe() const override;
+    // A done sheet onto the first plate that takes it; false when none did.
+    bool OnRequestOutLvDaGun();
     // The paste and the two toppings: each onto the first plate that takes
     // it; false when none did.
     bool OnTapSrcDouSha();
@@ -100,5 +103,10 @@ public:
 protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
+
+KIT_TAP_SOURCE(SrcLvDaGun);
+KIT_TAP_SOURCE(SrcLvDaGunDouSha);
+KIT_TAP_SOURCE(SrcLvDaGunP1);
+KIT_TAP_SOURCE(SrcLvDaGunP2);
 
 }  // namespace lvdougao

@@ -14,6 +14,7 @@
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tray_stock.h"
 
 #include <glm/vec3.hpp>
@@ -177,5 +178,12 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
     void ShowOptions() override;
 };
+
+KIT_TAP_SOURCE(SrcLvDou);
+KIT_TAP_SOURCE(SrcLvDouGaoT1);
+KIT_TAP_SOURCE(SrcLvDouGaoT2);
+KIT_TAP_SOURCE(SrcLvDouGaoS1);
+KIT_TAP_SOURCE(SrcLvDouGaoS2);
+KIT_TAP_SOURCE(SrcLvDouGaoP1);
 
 }  // namespace lvdougao
