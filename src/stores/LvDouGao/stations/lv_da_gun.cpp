@@ -90,7 +90,7 @@ bool DoneLvDaGun::AddDouSha(MakeLvDaGun& make) {
 // The paste rolls up in the sheet and the knife cuts it; the level hears when the roll shows.
 engine::Routine DoneLvDaGun::AutoJuanProcess(engine::Ref<MakeLvDaGun> make) {
     kit::PlayClip(skeletonAnim, juanName, {.speed = animScale});
-    kit::QueueClip(skeletonAnim, "qie", false);
+    kit::QueueClip(skeletonAnim, qieName, false);
     co_await engine::Wait(kRollingSeconds / animScale);
     SetShown(skeletonAnim, false);
     SetShown(lvDaGun, true);

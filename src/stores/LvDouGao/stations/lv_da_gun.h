@@ -62,8 +62,9 @@ public:
     engine::Ref<engine::Object> lvDaGun, p1, p2, p2_2, doneSmoke;
     FIELDS(skeletonAnim, lvDaGun, p1, p2, p2_2, doneSmoke)
 
-    std::string juanName;  // the rolling clip of the paste's grade
-    float animScale = 1;   // how fast the sheet rolls, by the cooker's grade
+    std::string juanName;         // the rolling clip of the paste's grade
+    std::string qieName = "qie";  // the slicing clip that follows the roll
+    float animScale = 1;          // how fast the sheet rolls, by the cooker's grade
     bool isAddedDouSha = false;
 
     std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_LvDaGun); }
