@@ -114,7 +114,7 @@ engine::Button& DebugCanvas::AddDebugInfo(std::string_view path, std::function<s
 }
 
 engine::Object& DebugCanvas::getMenuContainer(const std::string& name) {
-    if (auto found = menuContainers_.find(name); found != menuContainers_.end() && found->second) {
+    if (auto found = menuContainers.find(name); found != menuContainers.end() && found->second) {
         return *found->second;
     }
     auto& menu = CloneOf(prefabs->menu, object());
@@ -133,7 +133,7 @@ engine::Object& DebugCanvas::getMenuContainer(const std::string& name) {
     if (itemsContainer) menu.object().SetParent(itemsContainer.get(), false);
     addonItems_.emplace_back(&menu);
     menu.object().SetActive(templateActive);
-    menuContainers_[name] = engine::Ref(container);
+    menuContainers[name] = engine::Ref(container);
     return *container;
 }
 
@@ -154,7 +154,7 @@ void DebugCanvas::buidItems() {
 }
 
 void DebugCanvas::clearItems() {
-    menuContainers_.clear();
+    menuContainers.clear();
     for (auto& item : addonItems_) {
         if (item) world().Destroy(item->object());
     }

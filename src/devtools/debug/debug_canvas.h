@@ -112,7 +112,7 @@ private:
 
     bool opened_ = false;
     std::vector<engine::Ref<engine::Component>> addonItems_;
-    std::map<std::string, engine::Ref<engine::Object>> menuContainers_;
+    std::map<std::string, engine::Ref<engine::Object>> menuContainers;
     std::vector<engine::Connection> connections_;  // to the switch and the items' controls
 };
 

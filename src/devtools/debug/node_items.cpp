@@ -66,13 +66,13 @@ void NodeItemCounter::OnStart() {
 void NodeItemCounter::Update() {
     engine::Object* root = target();
     if (!tog || !tog->isOn || !root) return;
-    Collect(*root, objSet_);
-    if (info) info->SetText(txt_ + "\n" + DebugGUI::NumberToString(int64_t(objSet_.size())));
+    Collect(*root, objSet);
+    if (info) info->SetText(txt_ + "\n" + DebugGUI::NumberToString(int64_t(objSet.size())));
 }
 
 void NodeItemCounter::doTog(bool on) {
     if (on) return;  // counting resumes in the next frame
-    objSet_.clear();
+    objSet.clear();
     if (info) info->SetText(txt_);
 }
 

@@ -63,7 +63,7 @@ public:
     engine::Ref<engine::Text> info;
     FIELDS(tog, info)
 
-    size_t count() const { return objSet_.size(); }
+    size_t count() const { return objSet.size(); }
 
 protected:
     void OnStart() override;
@@ -74,7 +74,7 @@ protected:
 private:
     void doTog(bool on);
     std::string txt_;
-    std::set<const void*> objSet_;
+    std::set<const void*> objSet;
 };
 
 class TreeItemGameObjectSt : public NodeItemCounter {

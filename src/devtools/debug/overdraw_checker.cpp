@@ -8,7 +8,7 @@
 
 namespace devtools {
 void ProfilerItemOverdrawChecker::OnStart() {
-    itemName_ = text ? text->text : object().name();
+    itemName = text ? text->text : object().name();
     if (!tog) return;
     tog->onValueChanged
         .Connect([self = engine::Ref(this)](bool on) {
@@ -35,7 +35,7 @@ std::shared_ptr<engine::Material> ProfilerItemOverdrawChecker::Overdraw(
 std::shared_ptr<const engine::Material> ProfilerItemOverdrawChecker::getOverdrawMat(
     const engine::Material* mat) {
     int key = mat ? mat->renderQueue : engine::Material().renderQueue;
-    auto& slot = overdrawMats_[key];
+    auto& slot = overdrawMats[key];
     if (!slot) slot = Overdraw(matRender, key);
     return slot;
 }
@@ -45,20 +45,20 @@ int ProfilerItemOverdrawChecker::ApplySettings() {
     auto cameras = engine::Camera::SortedCameras(world());
     if (!cameras.empty()) {
         engine::Camera& first = *cameras.front();
-        savedCamera_.Reset(&first);
-        savedColor_ = first.clearColor;
-        savedFlag_ = first.clear;
+        savedCamera.Reset(&first);
+        savedColor = first.clearColor;
+        savedFlag = first.clear;
         first.clear = engine::ClearMode::SolidColor;
         first.clearColor = engine::Color(0, 0, 0, 1);
     }
     // The overlay's own canvas keeps its look, so that it stays readable.
     const engine::Canvas* overlay = nullptr;
     if (auto* canvas = object().GetInParent<engine::Canvas>(true)) overlay = &canvas->rootCanvas();
-    matSetCache_.clear();
+    matSetCache.clear();
 
     for (engine::Drawable* renderer : AllInScenes<engine::Drawable>(world())) {
-        savedRenderMats_.emplace_back(renderer, renderer->material);
-        matSetCache_.insert(renderer->material.get());
+        savedRenderMats.emplace_back(renderer, renderer->material);
+        matSetCache.insert(renderer->material.get());
         renderer->material = getOverdrawMat(renderer->material.get());
     }
     if (!matUI && !madeUI_) madeUI_ = Overdraw(nullptr, engine::Material().renderQueue);
@@ -66,13 +66,13 @@ int ProfilerItemOverdrawChecker::ApplySettings() {
     for (engine::Graphic* graphic : AllInScenes<engine::Graphic>(world())) {
         engine::Canvas* canvas = graphic->canvas();
         if (!canvas || &canvas->rootCanvas() == overlay) continue;
-        savedUIMats_.emplace_back(graphic, graphic->material);
-        matSetCache_.insert(graphic->material.get());
+        savedUIMats.emplace_back(graphic, graphic->material);
+        matSetCache.insert(graphic->material.get());
         graphic->material = ui;
         graphic->SetVerticesDirty();
     }
     PutBackdrop(overlay);
-    return int(matSetCache_.size());
+    return int(matSetCache.size());
 }
 
 void ProfilerItemOverdrawChecker::PutBackdrop(const engine::Canvas* overlay) {
@@ -93,30 +93,30 @@ void ProfilerItemOverdrawChecker::PutBackdrop(const engine::Canvas* overlay) {
 
 void ProfilerItemOverdrawChecker::revertSettings() {
     if (backdrop_) world().DestroyNow(*backdrop_);
-    if (savedCamera_) {
-        savedCamera_->clearColor = savedColor_;
-        savedCamera_->clear = savedFlag_;
+    if (savedCamera) {
+        savedCamera->clearColor = savedColor;
+        savedCamera->clear = savedFlag;
     }
-    savedCamera_.Reset();
-    for (auto& [renderer, material] : savedRenderMats_) {
+    savedCamera.Reset();
+    for (auto& [renderer, material] : savedRenderMats) {
         if (renderer) renderer->material = material;
     }
-    savedRenderMats_.clear();
-    for (auto& [graphic, material] : savedUIMats_) {
+    savedRenderMats.clear();
+    for (auto& [graphic, material] : savedUIMats) {
         if (!graphic) continue;
         graphic->material = material;
         graphic->SetVerticesDirty();
     }
-    savedUIMats_.clear();
+    savedUIMats.clear();
 }
 
 void ProfilerItemOverdrawChecker::doSwitch(bool on) {
     if (on) {
         int count = ApplySettings();
-        if (text) text->SetText(itemName_ + "\n" + std::to_string(count));
+        if (text) text->SetText(itemName + "\n" + std::to_string(count));
     } else {
         revertSettings();
-        if (text) text->SetText(itemName_);
+        if (text) text->SetText(itemName);
     }
 }
 

@@ -55,18 +55,17 @@ private:
     static std::shared_ptr<engine::Material> Overdraw(const std::shared_ptr<const engine::Material>& look,
                                                       int queue);
 
-    std::string itemName_;
+    std::string itemName;
     std::vector<std::pair<engine::Ref<engine::Drawable>, std::shared_ptr<const engine::Material>>>
-        savedRenderMats_;
-    std::vector<std::pair<engine::Ref<engine::Graphic>, std::shared_ptr<const engine::Material>>>
-        savedUIMats_;
-    std::map<int, std::shared_ptr<engine::Material>> overdrawMats_;
+        savedRenderMats;
+    std::vector<std::pair<engine::Ref<engine::Graphic>, std::shared_ptr<const engine::Material>>> savedUIMats;
+    std::map<int, std::shared_ptr<engine::Material>> overdrawMats;
     std::shared_ptr<const engine::Material> madeUI_;  // when the scene set no matUI
     engine::Ref<engine::Object> backdrop_;            // black under the lowest screen while on
-    engine::Ref<engine::Camera> savedCamera_;
-    engine::Color savedColor_;
-    engine::ClearMode savedFlag_ = engine::ClearMode::SolidColor;
-    std::set<const engine::Material*> matSetCache_;
+    engine::Ref<engine::Camera> savedCamera;
+    engine::Color savedColor;
+    engine::ClearMode savedFlag = engine::ClearMode::SolidColor;
+    std::set<const engine::Material*> matSetCache;
 };
 
 }  // namespace devtools

@@ -84,7 +84,7 @@ ProfilerTreeNode& ProfilerSceneTree::addNode(ProfilerTreeNode* parent, engine::O
 void ProfilerSceneTree::removeNode(ProfilerTreeNode& row) { world().Destroy(row.object()); }
 
 void ProfilerTreeNode::OnCreate() {
-    if (back) activeColor_ = back->color;
+    if (back) activeColor = back->color;
 }
 
 void ProfilerTreeNode::setNode(ProfilerSceneTree& tree, ProfilerTreeNode* parentRow, engine::Object& shown,
@@ -140,7 +140,7 @@ void ProfilerTreeNode::doSwitchActive(bool on) {
 }
 
 void ProfilerTreeNode::Update() {
-    if (node && back) back->SetColor(node->activeInHierarchy() ? activeColor_ : kInactiveColor);
+    if (node && back) back->SetColor(node->activeInHierarchy() ? activeColor : inactiveColor);
 }
 
 void ProfilerTreeNode::OnDestroy() {

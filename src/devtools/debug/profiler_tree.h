@@ -59,7 +59,7 @@ class ProfilerTreeNode : public engine::Component {
 
 public:
     static constexpr float kIndent = 8;
-    static constexpr engine::Color kInactiveColor{0.5f, 0.5f, 0.5f, 1};
+    static constexpr engine::Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
 
     engine::Ref<engine::Toggle> tog_children;
     engine::Ref<engine::Toggle> tog_active;
@@ -88,7 +88,7 @@ protected:
 
 private:
     std::optional<std::vector<engine::Ref<ProfilerTreeNode>>> children_;
-    engine::Color activeColor_ = engine::Color::White();
+    engine::Color activeColor = engine::Color::White();
 };
 
 class ProfilerSceneTree : public engine::Component {

@@ -92,10 +92,8 @@ void MainPanel::OnStart() {
     });
     AddHandler(GameEvent::Check_Guide_First_Game,
                [self](const gamecore::EventPayload&) { return self && self->OnCheckGuideFirstGame(); });
-    AddHandler(GameEvent::Daily_Reward_Disposed, [self](const gamecore::EventPayload&) {
-        if (self) self->StartRoutine(self->LaunchItemsWhenClear());
-        return false;
-    });
+    AddHandler(GameEvent::Daily_Reward_Disposed,
+               [self](const gamecore::EventPayload&) { return self && self->OnDailyRewardDisposed(); });
     if (MapHooks::adaptStoryFlags) MapHooks::adaptStoryFlags();
     InitUI();
     if (entryType == MainEntryType::Normal_Back && MapHooks::saveUserDataToServer)
@@ -115,45 +113,59 @@ void MainPanel::Open(std::string bundle, std::string name) {
     OpenPop(std::move(bundle), std::move(name));
 }
 
+void MainPanel::OpenWithEvent(std::string bundle, std::string name, std::string_view event) {
+    Open(std::move(bundle), std::move(name));
+    if (!event.empty()) effects::AnalyticsEvent::Post(event);
+}
+
+void MainPanel::onAchievementBtn() {
+    OpenWithEvent("prefab/main/achievement", "achievement_panel", "click_achievement_btn");
+}
+
+void MainPanel::onTaskBtn() { OpenWithEvent("prefab/main/task", "task_panel", "click_task_btn"); }
+
+void MainPanel::onCommunityBtn() { Open("prefab/main/connection", "connection_panel"); }
+
+void MainPanel::onSettingBtn() { Open("prefab/main/setting", "setting_panel"); }
+
+void MainPanel::onShopBtn() {
+    if (MapHooks::showShop) MapHooks::showShop();
+    effects::AnalyticsEvent::Post("click_shop_btn");
+}
+
+void MainPanel::onDaZhuanPanBtn() {
+    ShowDaZhuanPan();
+    effects::AnalyticsEvent::Post("click_zhuan_pan_btn");
+}
+
+void MainPanel::OnStoryBookBtn() {
+    Open("prefab/main/story_book/panel", "story_book_panel");
+    UserDataMgr::Instance().UpdateGuideIdDone(kGuideStoryBook);
+    effects::AnalyticsEvent::Post("click_story_book_btn");
+}
+
+void MainPanel::OnComeSoonBtn() {
+    if (comeSoonBtn) RefuseTipAt("tips_come_soon", comeSoonBtn);
+}
+
+bool MainPanel::OnDailyRewardDisposed() {
+    StartRoutine(LaunchItemsWhenClear());
+    return false;
+}
+
 void MainPanel::InitUI() {
-    engine::Ref<MainPanel> self(this);
-    auto open = [&](const engine::Ref<engine::Button>& button, const std::string& bundle,
-                    const std::string& name, std::string_view event) {
-        if (!button) return;
-        connections_.push_back(button->onClick.Connect([self, bundle, name, event] {
-            if (!self) return;
-            self->Open(bundle, name);
-            if (!event.empty()) effects::AnalyticsEvent::Post(event);
-        }));
-    };
-    open(achievementBtn, "prefab/main/achievement", "achievement_panel", "click_achievement_btn");
-    open(taskBtn, "prefab/main/task", "task_panel", "click_task_btn");
-    open(communityBtn, "prefab/main/connection", "connection_panel", {});
-    open(settingBtn, "prefab/main/setting", "setting_panel", {});
-    if (daZhuanPanBtn)
-        connections_.push_back(daZhuanPanBtn->onClick.Connect([self] {
-            if (!self) return;
-            self->ShowDaZhuanPan();
-            effects::AnalyticsEvent::Post("click_zhuan_pan_btn");
-        }));
-    if (storyBookBtn) {
-        connections_.push_back(storyBookBtn->onClick.Connect([self] {
-            if (!self) return;
-            self->Open("prefab/main/story_book/panel", "story_book_panel");
-            UserDataMgr::Instance().UpdateGuideIdDone(kGuideStoryBook);
-            effects::AnalyticsEvent::Post("click_story_book_btn");
-        }));
-    }
-    if (shopBtn) {
-        connections_.push_back(shopBtn->onClick.Connect([] {
-            if (MapHooks::showShop) MapHooks::showShop();
-            effects::AnalyticsEvent::Post("click_shop_btn");
-        }));
-    }
-    if (comeSoonBtn)
-        connections_.push_back(
-            comeSoonBtn->onClick.Connect([this] { RefuseTipAt("tips_come_soon", comeSoonBtn); }));
-    connections_.push_back(Bind(freeDiamondBtn, *this, &MainPanel::OnFreeDiamondBtn));
+    using Handler = std::pair<engine::Ref<engine::Button>*, void (MainPanel::*)()>;
+    for (auto [button, handler] :
+         std::initializer_list<Handler>{{&achievementBtn, &MainPanel::onAchievementBtn},
+                                        {&taskBtn, &MainPanel::onTaskBtn},
+                                        {&communityBtn, &MainPanel::onCommunityBtn},
+                                        {&settingBtn, &MainPanel::onSettingBtn},
+                                        {&shopBtn, &MainPanel::onShopBtn},
+                                        {&daZhuanPanBtn, &MainPanel::onDaZhuanPanBtn},
+                                        {&storyBookBtn, &MainPanel::OnStoryBookBtn},
+                                        {&comeSoonBtn, &MainPanel::OnComeSoonBtn},
+                                        {&freeDiamondBtn, &MainPanel::OnFreeDiamondBtn}})
+        connections_.push_back(Bind(*button, *this, handler));
     SetShown(daZhuanPanBtn, ServerConfig.zhuanPanOpen);
     SetShown(freeDiamondBtn, IsRewardAdLoaded());
 }

@@ -104,6 +104,16 @@ private:
     engine::Routine LaunchItemsWhenClear();
     engine::Routine SmbxWhenClear();
     void Open(std::string bundle, std::string name);
+    void OpenWithEvent(std::string bundle, std::string name, std::string_view event);
+    void onAchievementBtn();
+    void onTaskBtn();
+    void onCommunityBtn();
+    void onSettingBtn();
+    void onShopBtn();
+    void onDaZhuanPanBtn();
+    void OnStoryBookBtn();
+    void OnComeSoonBtn();
+    bool OnDailyRewardDisposed();
     void OnFreeDiamondBtn();
     void OnFreeDiamondReward();
 

@@ -9,7 +9,7 @@ namespace meta::map {
 namespace {
 
 // Kept short: words no stall sign should carry, in the languages the game speaks.
-constexpr std::array<std::string_view, 24> kBanned = {
+constexpr std::array<std::string_view, 24> sensitiveLib = {
     "操",   "屎",   "尿",   "妈的", "他妈", "傻逼",  "傻B",  "婊子", "贱人", "滚蛋", "去死", "杀人",
     "毒品", "赌博", "色情", "fuck", "shit", "bitch", "porn", "nazi", "くそ", "死ね", "씨발", "병신",
 };
@@ -48,7 +48,7 @@ bool IsControl(char32_t c) {
 }  // namespace
 
 bool CheckSensitive(std::string_view name) {
-    return std::any_of(kBanned.begin(), kBanned.end(),
+    return std::any_of(sensitiveLib.begin(), sensitiveLib.end(),
                        [&](std::string_view word) { return name.find(word) != std::string_view::npos; });
 }
 

@@ -89,8 +89,8 @@ void TaskMgr::Init() {
         std::string term = Lower("task_" + std::string(engine::EnumName(row.id)));
         CreateItem(row.id, row.target, term + "_title", term, row.reward);
     }
-    lastResetTime_ = GetLastResetTime();
-    if (GameClockNow() - lastResetTime_ >= Reset_Interval_Time) {
+    lastResetTime = GetLastResetTime();
+    if (GameClockNow() - lastResetTime >= Reset_Interval_Time) {
         ResetState();
     } else {
         // The stored slots name the tasks of the running period.
@@ -133,7 +133,7 @@ void TaskMgr::Update() {
 }
 
 int64_t TaskMgr::GetResetLeftTime() const {
-    int64_t passed = std::max<int64_t>(GameClockNow() - lastResetTime_, 0);
+    int64_t passed = std::max<int64_t>(GameClockNow() - lastResetTime, 0);
     return Reset_Interval_Time - passed;
 }
 
@@ -215,7 +215,7 @@ void TaskMgr::SetIsGotBigGift(bool isGot) { UD::SetBool(UD::Is_Got_Task_Big_Gift
 int64_t TaskMgr::GetLastResetTime() const { return UD::GetInt64(UD::Last_Reset_In_Use_Task_Time); }
 
 void TaskMgr::SetLastsResetTime(int64_t timeSec) {
-    lastResetTime_ = timeSec;
+    lastResetTime = timeSec;
     UD::SetInt64(UD::Last_Reset_In_Use_Task_Time, timeSec);
 }
 

@@ -95,7 +95,7 @@ private:
     std::vector<std::unique_ptr<TaskItem>> items_;
     std::vector<TaskItem*> spare_;
     std::vector<TaskItem*> inUse_;
-    int64_t lastResetTime_ = 0;
+    int64_t lastResetTime = 0;
     bool isInited_ = false;
 };
 

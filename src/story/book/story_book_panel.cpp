@@ -43,10 +43,10 @@ constexpr std::string_view kMainMusic = "audio|bgm_main";
 }  // namespace
 
 void StoryBookPanel::OnCreate() {
-    rootNode_ = std::make_unique<actions::CCNode>();
-    entryPageNode_ = std::make_unique<actions::CCNode>();
-    detailPageNode_ = std::make_unique<actions::CCNode>();
-    if (root) rootNode_->CombineGameObject(root.get());
+    rootNode = std::make_unique<actions::CCNode>();
+    entryPageNode = std::make_unique<actions::CCNode>();
+    detailPageNode = std::make_unique<actions::CCNode>();
+    if (root) rootNode->CombineGameObject(root.get());
     HoldStoryFrameRate();
 }
 
@@ -79,7 +79,7 @@ void StoryBookPanel::OnStart() {
 }
 
 void StoryBookPanel::StopAllActions() {
-    for (auto* node : {rootNode_.get(), entryPageNode_.get(), detailPageNode_.get()})
+    for (auto* node : {rootNode.get(), entryPageNode.get(), detailPageNode.get()})
         if (node) node->StopAllActions();
 }
 
@@ -125,7 +125,7 @@ void StoryBookPanel::ShowSpread(bool first) {
         if (page) page->SetActive(!first);
     engine::Ref<StoryBookPanel> self(this);
     const engine::Ref<engine::Button>& shown = first ? nextPageBtn : prePageBtn;
-    ScaleIn(entryPage.get(), *entryPageNode_, [self, shown] {
+    ScaleIn(entryPage.get(), *entryPageNode, [self, shown] {
         if (self) SetShown(shown, true);
     });
 }
@@ -159,7 +159,7 @@ void StoryBookPanel::OnPrePageBtn() {
     PlayBook(rootSkeletonAnim, "fan1");
     kit::PlayOnce(kPageSound);
     engine::Ref<StoryBookPanel> self(this);
-    ScaleOut(entryPage.get(), *entryPageNode_, [self] {
+    ScaleOut(entryPage.get(), *entryPageNode, [self] {
         if (self) self->ShowEntryPage1();
     });
 }
@@ -182,7 +182,7 @@ void StoryBookPanel::OnTapNpcIcon(NpcType type) {
 void StoryBookPanel::ShowDetailPage() {
     curState = StoryBookState::ChapterList;
     engine::Ref<StoryBookPanel> self(this);
-    ScaleIn(detailPage ? &detailPage->object() : nullptr, *detailPageNode_, [self] {
+    ScaleIn(detailPage ? &detailPage->object() : nullptr, *detailPageNode, [self] {
         if (!self) return;
         self->Interactable(self->backBtn, true);
         SetShown(self->backBtn, true);
@@ -201,14 +201,14 @@ void StoryBookPanel::OnBackBtn() {
         SetShown(backBtn, false);
         PlayBook(rootSkeletonAnim, "fan1");
         kit::PlayOnce(kPageSound);
-        ScaleOut(detailPage ? &detailPage->object() : nullptr, *detailPageNode_, [self] {
+        ScaleOut(detailPage ? &detailPage->object() : nullptr, *detailPageNode, [self] {
             if (self) self->BackEntryPage();
         });
     } else if (curState == StoryBookState::StoryPlay) {
         curState = StoryBookState::ChapterList;
         Interactable(backBtn, false);
-        rootNode_->StopAllActions();
-        rootNode_->RunAction(actions::CCSequence::Create(
+        rootNode->StopAllActions();
+        rootNode->RunAction(actions::CCSequence::Create(
             std::make_shared<actions::CCScaleTo3D>(0.1f, 0.9f, 0.9f, 0.9f), Then([self] {
                 if (self) self->Interactable(self->backBtn, true);
             })));
@@ -229,8 +229,8 @@ void StoryBookPanel::EntryStory(int chapterIndex) {
         PlayMusic(row.bgm.empty() ? kStoryMusic : std::string_view(row.bgm));
     }
     engine::Ref<StoryBookPanel> self(this);
-    rootNode_->StopAllActions();
-    rootNode_->RunAction(actions::CCSequence::Create(
+    rootNode->StopAllActions();
+    rootNode->RunAction(actions::CCSequence::Create(
         std::make_shared<actions::CCScaleTo3D>(0.25f, 1.09f, 1.09f, 1.f), Then([self, chapterIndex] {
             if (self) self->EntryStoryFinished(chapterIndex);
         })));

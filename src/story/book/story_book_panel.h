@@ -60,7 +60,7 @@ private:
     void TurnLeaf();
     void Interactable(const engine::Ref<engine::Button>& button, bool on);
 
-    std::unique_ptr<actions::CCNode> rootNode_, entryPageNode_, detailPageNode_;
+    std::unique_ptr<actions::CCNode> rootNode, entryPageNode, detailPageNode;
     std::vector<engine::Connection> clicks_;
 };
 

@@ -53,7 +53,7 @@ void StoryDuiHuaList::OnStart() {
 }
 
 void StoryDuiHuaList::OnDestroy() {
-    if (contentActionNode_) contentActionNode_->StopAllActions();
+    if (contentActionNode) contentActionNode->StopAllActions();
     GameEventBehaviour::OnDestroy();
 }
 
@@ -74,7 +74,7 @@ void StoryDuiHuaList::StartDuiHua(const ChapterItemData&, std::vector<DuiHuaItem
         if (holder) holder->object().SetActive(false);
     duiHuaData = std::move(data);
     curNpcType = npcType;
-    contentActionNode_ = std::make_unique<actions::CCNode>();
+    contentActionNode = std::make_unique<actions::CCNode>();
     StartNext();
 }
 
@@ -195,13 +195,13 @@ engine::Routine StoryDuiHuaList::GoToNextDuiHua() {
     engine::RectTransform* content = contentRoot ? contentRoot->rect() : nullptr;
     engine::RectTransform* view = rect();
     if (content && view && content->sizeDelta().y > view->sizeDelta().y) {
-        contentActionNode_->StopAllActions();
-        contentActionNode_->CombineGameObject(contentRoot.get());
+        contentActionNode->StopAllActions();
+        contentActionNode->CombineGameObject(contentRoot.get());
         // The move is in local coordinates; the scroll is counted from the content's anchor, where its
         // top meets the list's top: the content rises by all that lies below the list's bottom.
         glm::vec3 at = contentRoot->transform().localPosition();
         float anchorY = at.y - content->anchoredPosition().y;
-        contentActionNode_->RunAction(std::make_shared<actions::CCMoveTo>(
+        contentActionNode->RunAction(std::make_shared<actions::CCMoveTo>(
             0.1f, actions::CCPoint(at.x, anchorY + content->sizeDelta().y - view->sizeDelta().y)));
         co_await engine::Wait(0.1);
     }

@@ -100,7 +100,7 @@ private:
     bool OnCatHuiYiCgEnd() { return OnSceneEnd(); }
     bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
-    std::unique_ptr<actions::CCNode> contentActionNode_;
+    std::unique_ptr<actions::CCNode> contentActionNode;
 };
 
 }  // namespace story

@@ -116,8 +116,8 @@ TEST_F(SceneTree, TheActiveBoxSwitchesTheObjectAndRowsGreyOutAndARowOfAGoneObjec
     row->tog_active->SetIsOn(false);
     EXPECT_FALSE(stall->activeSelf());
     Frames(1);
-    EXPECT_EQ(row->back->color, ProfilerTreeNode::kInactiveColor);
-    EXPECT_EQ(b->back->color, ProfilerTreeNode::kInactiveColor);
+    EXPECT_EQ(row->back->color, ProfilerTreeNode::inactiveColor);
+    EXPECT_EQ(b->back->color, ProfilerTreeNode::inactiveColor);
     EXPECT_TRUE(b->tog_active->isOn) << "the box shows the object's own flag";
     row->tog_active->SetIsOn(true);
     Frames(1);

@@ -3,6 +3,7 @@
 #include "stores/LvDouGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
@@ -28,16 +29,28 @@ kit::StationPlan MakeLvDaGun::Describe() const {
 
 void MakeLvDaGun::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeLvDaGun> self(this);
-    kit::EmptyOntoPlateOn<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Request_Out_LvDaGun,
-                                       &DoneLvDaGun::AddLvDaGun, "OnLvDaGunChuGuoDone");
-    AddHandler(GameEvent::Tap_Src_LvDaGun_DouSha, [self](const gamecore::EventPayload&) {
-        return self && kit::FirstPlateThat<DoneLvDaGun>(self->doneItemsRoot, [&](DoneLvDaGun& plate) {
-                           return plate.AddDouSha(*self);
-                       }) != nullptr;
-    });
-    kit::RouteToPlates<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Tap_Src_LvDaGun_P1, &DoneLvDaGun::AddP1);
-    kit::RouteToPlates<DoneLvDaGun>(*this, doneItemsRoot, GameEvent::Tap_Src_LvDaGun_P2, &DoneLvDaGun::AddP2);
+    kit::AnswerWith(*this, GameEvent::Request_Out_LvDaGun, &MakeLvDaGun::OnRequestOutLvDaGun);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDaGun_DouSha, &MakeLvDaGun::OnTapSrcDouSha);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDaGun_P1, &MakeLvDaGun::OnTapSrcP1);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDaGun_P2, &MakeLvDaGun::OnTapSrcP2);
+}
+
+bool MakeLvDaGun::OnRequestOutLvDaGun() {
+    return kit::EmptyOntoPlate<DoneLvDaGun>(*this, doneItemsRoot, &DoneLvDaGun::AddLvDaGun,
+                                            "OnLvDaGunChuGuoDone");
+}
+
+bool MakeLvDaGun::OnTapSrcDouSha() {
+    return kit::FirstPlateThat<DoneLvDaGun>(
+               doneItemsRoot, [this](DoneLvDaGun& plate) { return plate.AddDouSha(*this); }) != nullptr;
+}
+
+bool MakeLvDaGun::OnTapSrcP1() {
+    return kit::FirstPlateThat<DoneLvDaGun>(doneItemsRoot, &DoneLvDaGun::AddP1) != nullptr;
+}
+
+bool MakeLvDaGun::OnTapSrcP2() {
+    return kit::FirstPlateThat<DoneLvDaGun>(doneItemsRoot, &DoneLvDaGun::AddP2) != nullptr;
 }
 
 // ---- One cooker ----
@@ -77,7 +90,7 @@ bool DoneLvDaGun::AddDouSha(MakeLvDaGun& make) {
 // The paste rolls up in the sheet and the knife cuts it; the level hears when the roll shows.
 engine::Routine DoneLvDaGun::AutoJuanProcess(engine::Ref<MakeLvDaGun> make) {
     kit::PlayClip(skeletonAnim, juanName, {.speed = animScale});
-    kit::QueueClip(skeletonAnim, "qie", false);
+    kit::QueueClip(skeletonAnim, qieName, false);
     co_await engine::Wait(kRollingSeconds / animScale);
     SetShown(skeletonAnim, false);
     SetShown(lvDaGun, true);
@@ -112,5 +125,9 @@ DEFINE_COMPONENT(MakeLvDaGun);
 DEFINE_COMPONENT(MakeLvDaGunItem);
 DEFINE_COMPONENT(DoneLvDaGun);
 DEFINE_COMPONENT(NeedLvDaGun);
+DEFINE_COMPONENT(SrcLvDaGun);
+DEFINE_COMPONENT(SrcLvDaGunDouSha);
+DEFINE_COMPONENT(SrcLvDaGunP1);
+DEFINE_COMPONENT(SrcLvDaGunP2);
 
 }  // namespace lvdougao

@@ -14,6 +14,7 @@
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
 
 namespace lvdougao {
 namespace GameEvent = gamecore::GameEvent;
@@ -28,6 +29,13 @@ public:
     FIELDS(srcLvDaGun, srcDouSha, srcP1, srcP2)
 
     kit::StationPlan Describe() const override;
+    // A done sheet onto the first plate that takes it; false when none did.
+    bool OnRequestOutLvDaGun();
+    // The paste and the two toppings: each onto the first plate that takes
+    // it; false when none did.
+    bool OnTapSrcDouSha();
+    bool OnTapSrcP1();
+    bool OnTapSrcP2();
 
 protected:
     void OnStart() override;
@@ -54,8 +62,9 @@ public:
     engine::Ref<engine::Object> lvDaGun, p1, p2, p2_2, doneSmoke;
     FIELDS(skeletonAnim, lvDaGun, p1, p2, p2_2, doneSmoke)
 
-    std::string juanName;  // the rolling clip of the paste's grade
-    float animScale = 1;   // how fast the sheet rolls, by the cooker's grade
+    std::string juanName;         // the rolling clip of the paste's grade
+    std::string qieName = "qie";  // the slicing clip that follows the roll
+    float animScale = 1;          // how fast the sheet rolls, by the cooker's grade
     bool isAddedDouSha = false;
 
     std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_LvDaGun); }
@@ -95,5 +104,10 @@ public:
 protected:
     std::vector<kit::MarkedOption> Marks() const override;
 };
+
+KIT_TAP_SOURCE(SrcLvDaGun);
+KIT_TAP_SOURCE(SrcLvDaGunDouSha);
+KIT_TAP_SOURCE(SrcLvDaGunP1);
+KIT_TAP_SOURCE(SrcLvDaGunP2);
 
 }  // namespace lvdougao

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
@@ -66,28 +67,45 @@ void MakeLvDouGao::OnCreate() {
 
 void MakeLvDouGao::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeLvDouGao> self(this);
-    AddHandler(GameEvent::Tap_Src_LvDouGao, [self](const gamecore::EventPayload&) {
-        DoneLvDouGao* plate = self ? self->Plate() : nullptr;
-        return plate && plate->AddLvDouGao(*self);
-    });
-    // An option with no cake to take it points at the tray, when a cake waits there.
-    auto option = [this, self](std::string_view event, auto add) {
-        AddHandler(event, [self, add](const gamecore::EventPayload&) {
-            if (!self) return false;
-            DoneLvDouGao* plate = self->Plate();
-            if (plate && add(*plate, *self)) return true;
-            self->CheckNoLvDouGaoHint();
-            return false;
-        });
-    };
-    option(GameEvent::Tap_Src_LvDouGao_T1, [](DoneLvDouGao& p, MakeLvDouGao& m) { return p.AddT1(m); });
-    option(GameEvent::Tap_Src_LvDouGao_T2, [](DoneLvDouGao& p, MakeLvDouGao& m) { return p.AddT2(m); });
-    option(GameEvent::Tap_Src_LvDouGao_S1,
-           [](DoneLvDouGao& p, MakeLvDouGao& m) { return p.SetShape(LvDouGaoShape::S1, m); });
-    option(GameEvent::Tap_Src_LvDouGao_S2,
-           [](DoneLvDouGao& p, MakeLvDouGao& m) { return p.SetShape(LvDouGaoShape::S2, m); });
-    option(GameEvent::Tap_Src_LvDouGao_P1, [](DoneLvDouGao& p, MakeLvDouGao&) { return p.AddP1(); });
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDouGao, &MakeLvDouGao::OnTapSrcLvDouGao);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDouGao_T1, &MakeLvDouGao::OnTapSrcT1);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDouGao_T2, &MakeLvDouGao::OnTapSrcT2);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDouGao_S1, &MakeLvDouGao::OnTapSrcS1);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDouGao_S2, &MakeLvDouGao::OnTapSrcS2);
+    kit::AnswerWith(*this, GameEvent::Tap_Src_LvDouGao_P1, &MakeLvDouGao::OnTapSrcP1);
+}
+
+bool MakeLvDouGao::OnTapSrcLvDouGao() {
+    DoneLvDouGao* plate = Plate();
+    return plate && plate->AddLvDouGao(*this);
+}
+
+template <class Add>
+bool MakeLvDouGao::TapOption(Add add) {
+    DoneLvDouGao* plate = Plate();
+    if (plate && add(*plate)) return true;
+    CheckNoLvDouGaoHint();
+    return false;
+}
+
+bool MakeLvDouGao::OnTapSrcT1() {
+    return TapOption([this](DoneLvDouGao& plate) { return plate.AddT1(*this); });
+}
+
+bool MakeLvDouGao::OnTapSrcT2() {
+    return TapOption([this](DoneLvDouGao& plate) { return plate.AddT2(*this); });
+}
+
+bool MakeLvDouGao::OnTapSrcS1() {
+    return TapOption([this](DoneLvDouGao& plate) { return plate.SetShape(LvDouGaoShape::S1, *this); });
+}
+
+bool MakeLvDouGao::OnTapSrcS2() {
+    return TapOption([this](DoneLvDouGao& plate) { return plate.SetShape(LvDouGaoShape::S2, *this); });
+}
+
+bool MakeLvDouGao::OnTapSrcP1() {
+    return TapOption([](DoneLvDouGao& plate) { return plate.AddP1(); });
 }
 
 LvDouGaoGuo* MakeLvDouGao::guo() const {
@@ -292,5 +310,11 @@ DEFINE_COMPONENT(LvDouGaoTypesRoot);
 DEFINE_COMPONENT(LvDouGaoGaiAnim);
 DEFINE_COMPONENT(DoneLvDouGao);
 DEFINE_COMPONENT(NeedLvDouGao);
+DEFINE_COMPONENT(SrcLvDou);
+DEFINE_COMPONENT(SrcLvDouGaoT1);
+DEFINE_COMPONENT(SrcLvDouGaoT2);
+DEFINE_COMPONENT(SrcLvDouGaoS1);
+DEFINE_COMPONENT(SrcLvDouGaoS2);
+DEFINE_COMPONENT(SrcLvDouGaoP1);
 
 }  // namespace lvdougao

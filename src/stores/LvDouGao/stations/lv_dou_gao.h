@@ -14,6 +14,7 @@
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/posed_cooker.h"
+#include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tray_stock.h"
 
 #include <glm/vec3.hpp>
@@ -41,10 +42,24 @@ public:
     // The tray pulses when an option is tapped while its cake waits there.
     void CheckNoLvDouGaoHint() const;
 
+    // A tap on the tray lays a plain cake on the waiting plate.
+    bool OnTapSrcLvDouGao();
+    // The option taps (toppings, stamps, the extra): each goes to the waiting
+    // plate; one it cannot take points at the tray instead.
+    bool OnTapSrcT1();
+    bool OnTapSrcT2();
+    bool OnTapSrcS1();
+    bool OnTapSrcS2();
+    bool OnTapSrcP1();
+
 protected:
     void OnCreate() override;
     void OnStart() override;
     void OnAllFoodReceived() override;
+
+private:
+    template <class Add>
+    bool TapOption(Add add);
 };
 
 // The bean pot: its look, time and tray places follow its grade.
@@ -163,5 +178,12 @@ protected:
     std::vector<kit::MarkedOption> Marks() const override;
     void ShowOptions() override;
 };
+
+KIT_TAP_SOURCE(SrcLvDou);
+KIT_TAP_SOURCE(SrcLvDouGaoT1);
+KIT_TAP_SOURCE(SrcLvDouGaoT2);
+KIT_TAP_SOURCE(SrcLvDouGaoS1);
+KIT_TAP_SOURCE(SrcLvDouGaoS2);
+KIT_TAP_SOURCE(SrcLvDouGaoP1);
 
 }  // namespace lvdougao

@@ -50,8 +50,12 @@ void MakeTaoPian::OnCreate() {
 
 void MakeTaoPian::OnStart() {
     Station::OnStart();
-    kit::EmptyOntoPlateOn<DoneTaoPian>(*this, doneItemsRoot, GameEvent::Request_Out_Tao_Pian,
-                                       &DoneTaoPian::AddTaoPian, "OnTaoPianChuGuoDone");
+    kit::AnswerWith(*this, GameEvent::Request_Out_Tao_Pian, &MakeTaoPian::OnRequestOutTaoPian);
+}
+
+bool MakeTaoPian::OnRequestOutTaoPian() {
+    return kit::EmptyOntoPlate<DoneTaoPian>(*this, doneItemsRoot, &DoneTaoPian::AddTaoPian,
+                                            "OnTaoPianChuGuoDone");
 }
 
 // ---- The batter pot ----
@@ -283,5 +287,6 @@ DEFINE_COMPONENT(TaoPianMiHuGuo);
 DEFINE_COMPONENT(TaoPianChe);
 DEFINE_COMPONENT(DoneTaoPian);
 DEFINE_COMPONENT(NeedTaoPian);
+DEFINE_COMPONENT(SrcTaoPian);
 
 }  // namespace lvdougao

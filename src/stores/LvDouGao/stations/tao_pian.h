@@ -13,6 +13,7 @@
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
+#include "gameplay/kit/src_base.h"
 
 #include <deque>
 
@@ -29,6 +30,8 @@ public:
     FIELDS(guoLock, srcTaoPian)
 
     kit::StationPlan Describe() const override;
+    // The cart's slices onto the first free plate; false while none is free.
+    bool OnRequestOutTaoPian();
 
 protected:
     void OnCreate() override;
@@ -132,5 +135,7 @@ public:
         return {.sendEvent = std::string(GameEvent::Request_Send_Tao_Pian), .price = kSlicedPrice};
     }
 };
+
+KIT_TAP_SOURCE(SrcTaoPian);
 
 }  // namespace lvdougao

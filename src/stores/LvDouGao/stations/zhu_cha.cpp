@@ -3,6 +3,7 @@
 #include "stores/LvDouGao/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -29,13 +30,12 @@ kit::StationPlan MakeZhuCha::Describe() const {
 
 void MakeZhuCha::OnStart() {
     Station::OnStart();
-    engine::Ref<MakeZhuCha> self(this);
-    AddHandler(GameEvent::Request_Out_ZhuCha, [self](const gamecore::EventPayload& payload) {
-        auto* kind = std::any_cast<ZhuChaType>(&payload);
-        return self && kind && kit::FirstPlateThat<DoneZhuCha>(self->doneItemsRoot, [&](DoneZhuCha& cup) {
-                                   return cup.AddCha(*self, *kind);
-                               }) != nullptr;
-    });
+    kit::AnswerWithPayload<ZhuChaType>(*this, GameEvent::Request_Out_ZhuCha, &MakeZhuCha::OnRequestOut);
+}
+
+bool MakeZhuCha::OnRequestOut(ZhuChaType kind) {
+    return kit::FirstPlateThat<DoneZhuCha>(
+               doneItemsRoot, [&](DoneZhuCha& cup) { return cup.AddCha(*this, kind); }) != nullptr;
 }
 
 // ---- One pot ----

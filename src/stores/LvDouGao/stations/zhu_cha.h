@@ -27,6 +27,8 @@ public:
     FIELDS(srcT1, srcT2)
 
     kit::StationPlan Describe() const override;
+    // A pot's tea of `kind` into the first cup that takes it; false when none did.
+    bool OnRequestOut(ZhuChaType kind);
 
 protected:
     void OnStart() override;

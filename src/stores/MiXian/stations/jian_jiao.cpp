@@ -31,8 +31,11 @@ kit::StationPlan MakeJianJiao::Describe() const {
 void MakeJianJiao::OnStart() {
     Station::OnStart();
     kit::AnswerWith(*this, GameEvent::Request_Out_Jian_Jiao, &MakeJianJiao::OnRequestOutJianJiao);
-    kit::RouteToPlates<DoneJianJiao>(*this, doneItemsRoot, GameEvent::Tap_Jian_Jiao_Jiang,
-                                     &DoneJianJiao::AddJiang);
+    kit::AnswerWith(*this, GameEvent::Tap_Jian_Jiao_Jiang, &MakeJianJiao::OnNotifyTapJiangSrc);
+}
+
+bool MakeJianJiao::OnNotifyTapJiangSrc() {
+    return kit::FirstPlateThat<DoneJianJiao>(doneItemsRoot, &DoneJianJiao::AddJiang) != nullptr;
 }
 
 bool MakeJianJiao::OnRequestOutJianJiao() {

@@ -26,6 +26,8 @@ public:
     kit::StationPlan Describe() const override;
     // The done food of a pan onto the first plate that takes it.
     bool OnRequestOutJianJiao();
+    // The sauce onto the first plate that takes it; false when none did.
+    bool OnNotifyTapJiangSrc();
 
 protected:
     void OnStart() override;

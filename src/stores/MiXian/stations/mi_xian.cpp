@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
@@ -58,16 +59,9 @@ void MakeMiXian::OnCreate() {
 void MakeMiXian::OnStart() {
     Station::OnStart();
     engine::Ref<MakeMiXian> self(this);
-    // Topping goes to a bowl of noodles still without it, else to the first that takes it.
-    AddHandler(GameEvent::Tap_Mi_Xian_Jiao_Tou, [self](const gamecore::EventPayload&) {
-        if (!self) return false;
-        const kit::PlateHolders& bowls = self->doneItemsRoot;
-        return kit::FirstPlateThat<DoneMiXian>(
-                   bowls, [](DoneMiXian& bowl) { return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou(); }) ||
-               kit::FirstPlateThat<DoneMiXian>(bowls, &DoneMiXian::AddJiaoTou);
-    });
-    kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Cai, &DoneMiXian::AddQingCai);
-    kit::RouteToPlates<DoneMiXian>(*this, doneItemsRoot, GameEvent::Tap_Mi_Xian_Dan, &DoneMiXian::AddJiDan);
+    kit::AnswerWith(*this, GameEvent::Tap_Mi_Xian_Jiao_Tou, &MakeMiXian::OnNotifyTapJiaoTouSrc);
+    kit::AnswerWith(*this, GameEvent::Tap_Mi_Xian_Cai, &MakeMiXian::OnNotifyTapCaiSrc);
+    kit::AnswerWith(*this, GameEvent::Tap_Mi_Xian_Dan, &MakeMiXian::OnNotifyTapDanSrc);
     AddHandler(GameEvent::Request_Out_Mi_Xian, [self](const gamecore::EventPayload& payload) {
         auto* cooker = std::any_cast<MakeMiXianItem*>(&payload);
         return self && cooker && *cooker && self->OnRequestOutMiXian(**cooker);
@@ -79,6 +73,22 @@ void MakeMiXian::OnSourceTap() {
     if (!StartFirstFree() || isInZhuMian) return;
     isInZhuMian = true;
     kit::PlayPose(guoZhuMianAnim, guoZhuMianAnimName, kPotPlay);
+}
+
+bool MakeMiXian::OnNotifyTapJiaoTouSrc() {
+    // Topping goes to a bowl of noodles still without it, else to the first that takes it.
+    return kit::FirstPlateThat<DoneMiXian>(
+               doneItemsRoot,
+               [](DoneMiXian& bowl) { return bowl.IsHaveMianNoTang() && bowl.AddJiaoTou(); }) ||
+           kit::FirstPlateThat<DoneMiXian>(doneItemsRoot, &DoneMiXian::AddJiaoTou);
+}
+
+bool MakeMiXian::OnNotifyTapCaiSrc() {
+    return kit::FirstPlateThat<DoneMiXian>(doneItemsRoot, &DoneMiXian::AddQingCai) != nullptr;
+}
+
+bool MakeMiXian::OnNotifyTapDanSrc() {
+    return kit::FirstPlateThat<DoneMiXian>(doneItemsRoot, &DoneMiXian::AddJiDan) != nullptr;
 }
 
 bool MakeMiXian::OnRequestOutMiXian(MakeMiXianItem& cooker) {

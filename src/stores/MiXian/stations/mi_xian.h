@@ -32,6 +32,11 @@ public:
     bool isInZhuMian = false;
 
     kit::StationPlan Describe() const override;
+    // The taps on the topping, the greens and the egg: each goes into the first
+    // bowl that takes it; false when none did.
+    bool OnNotifyTapJiaoTouSrc();
+    bool OnNotifyTapCaiSrc();
+    bool OnNotifyTapDanSrc();
     // Noodles of `cooker` into a bowl; false when no bowl takes them.
     bool OnRequestOutMiXian(MakeMiXianItem& cooker);
     // A bowl has come to hold noodles and topping.
