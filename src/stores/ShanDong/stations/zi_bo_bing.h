@@ -157,6 +157,10 @@ protected:
 // The wrap's sources: the pancake, the sauce and the topping feed the plate,
 // a raw skewer of either kind the first free grill. The topping and the
 // second kind show when the level opens them.
-KIT_TAP_SOURCE(SrcZiBoBingPart);
+KIT_TAP_SOURCE(SrcZiBoBing);
+KIT_TAP_SOURCE(SrcZiBoBingJiang);
+KIT_TAP_SOURCE(SrcZiBoBingP1);
+KIT_TAP_SOURCE(SrcZiBoChuan1);
+KIT_TAP_SOURCE(SrcZiBoChuan2);
 
 }  // namespace shandong
