@@ -149,6 +149,9 @@ protected:
 };
 
 // A fruit to roll a ball in; fruits 3 and 4 open with the store's flags.
-KIT_TAP_SOURCE(SrcNuoMiZi);
+KIT_TAP_SOURCE(SrcNuoMiZiT1);
+KIT_TAP_SOURCE(SrcNuoMiZiT2);
+KIT_TAP_SOURCE(SrcNuoMiZiT3);
+KIT_TAP_SOURCE(SrcNuoMiZiT4);
 
 }  // namespace shuiguo

@@ -117,6 +117,8 @@ protected:
 KIT_TAP_SOURCE(SrcPenQuanTang);
 
 // A fruit for the fountain; fruits 2 and 3 open with the store's flags.
-KIT_TAP_SOURCE(SrcPenQuan);
+KIT_TAP_SOURCE(SrcPenQuanT1);
+KIT_TAP_SOURCE(SrcPenQuanT2);
+KIT_TAP_SOURCE(SrcPenQuanT3);
 
 }  // namespace shuiguo
