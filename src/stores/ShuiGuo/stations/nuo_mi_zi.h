@@ -103,7 +103,7 @@ private:
     void FinishBall();
 };
 
-class DoneNuoMiZi : public kit::DoneBase, public kit::OptionsHolder<NuoMiZiConfig> {
+class DoneNuoMiZi : public kit::DoneBase, public NuoMiZiInterFace {
     COMPONENT(DoneNuoMiZi, kit::DoneBase)
 
 public:

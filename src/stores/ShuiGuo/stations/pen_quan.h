@@ -89,7 +89,7 @@ private:
     kit::BusySign busySign;  // over the tap area when a tap comes while the syrup melts or a fruit rolls
 };
 
-class DonePenQuan : public FruitPlate, public kit::OptionsHolder<PenQuanConfig> {
+class DonePenQuan : public FruitPlate, public PenQuanInterFace {
     COMPONENT(DonePenQuan, FruitPlate)
 
 public:

@@ -61,7 +61,7 @@ private:
     class DoneShuiGuoLao* Bowl() const;
 };
 
-class DoneShuiGuoLao : public FruitPlate, public kit::OptionsHolder<ShuiGuoLaoConfig> {
+class DoneShuiGuoLao : public FruitPlate, public ShuiGuoLaoInterFace {
     COMPONENT(DoneShuiGuoLao, FruitPlate)
 
 public:
