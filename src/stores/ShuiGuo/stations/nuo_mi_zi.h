@@ -75,7 +75,7 @@ public:
     std::shared_ptr<const engine::Template> doneItemPrefab;
     engine::Ref<engine::Object> tempBing;
     engine::Ref<engine::Object> tempDoneItem;
-    engine::Ref<FruitPicture> tempFruit;
+    engine::Ref<NuoMiZiTypesRoot> tempFruit;
     engine::Ref<NuoMiZiDragArea> dragArea;
     engine::Ref<NuoMiZiGuide> nuoMiZiGuide;
     engine::Ref<engine::Object> doneRoot;
@@ -107,7 +107,7 @@ class DoneNuoMiZi : public kit::DoneBase, public NuoMiZiInterFace {
     COMPONENT(DoneNuoMiZi, kit::DoneBase)
 
 public:
-    engine::Ref<FruitPicture> nuoMiZi;
+    engine::Ref<NuoMiZiTypesRoot> nuoMiZi;
     engine::Ref<engine::Object> raycastImg;
     FIELDS(nuoMiZi, raycastImg)
 
@@ -137,7 +137,7 @@ class NeedNuoMiZi : public kit::OptionsNeed<DoneNuoMiZi> {
     COMPONENT(NeedNuoMiZi, kit::OptionsNeed<DoneNuoMiZi>)
 
 public:
-    engine::Ref<FruitPicture> nuoMiZi;
+    engine::Ref<NuoMiZiTypesRoot> nuoMiZi;
     FIELDS(nuoMiZi)
 
     std::string GetSendFoodNotifyID() const override;
