@@ -90,6 +90,21 @@ protected:
     void OnFilled(engine::Object& slot) override;
 };
 
+// The stocks of grilled skewers of the first and of the second kind.
+class SrcDoneZiBoChuan1 : public SrcDoneZiBoChuan {
+    COMPONENT(SrcDoneZiBoChuan1, SrcDoneZiBoChuan)
+
+public:
+    SrcDoneZiBoChuan1() { chuanType = ZiBoChuanType::Type1; }
+};
+
+class SrcDoneZiBoChuan2 : public SrcDoneZiBoChuan {
+    COMPONENT(SrcDoneZiBoChuan2, SrcDoneZiBoChuan)
+
+public:
+    SrcDoneZiBoChuan2() { chuanType = ZiBoChuanType::Type2; }
+};
+
 // One skewer's place on the plate or in the bubble, showing its kind.
 class ZiBoChuanTypesRoot : public engine::Component {
     COMPONENT(ZiBoChuanTypesRoot, engine::Component)
