@@ -12,6 +12,8 @@
 #include "stores/KaFei/stations/items.h"
 #include "stores/cooker_checks.h"
 
+#include <algorithm>
+
 namespace {
 
 using kafei::KaFei12Config;
@@ -198,10 +200,18 @@ TEST_F(CoffeeStations, TheSecondOfTwoFillsLeavesANewBakeAlone) {
     Bake();
     ASSERT_EQ(Machine().State(), PaoFuMachineState::Done);
     ASSERT_EQ(Machine().canUseCountInMachie, 4) << "four shells at grade 1";
+    auto baked = [&] {
+        return std::ranges::count_if(Machine().itemsList, [](const auto& shell) {
+            return shell && shell->curState == kafei::PaoFuMachineItemState::Shu;
+        });
+    };
+    EXPECT_EQ(baked(), 4);
     Tap(Find("sources/custard"));
+    EXPECT_EQ(baked(), 2) << "the custard fill takes two shells";
     Wait(0.1);
     Tap(Find("sources/choco"));
     EXPECT_EQ(Machine().canUseCountInMachie, 0) << "two puffs, two shells each";
+    EXPECT_EQ(baked(), 0);
     Wait(0.3);
     ASSERT_EQ(Machine().State(), PaoFuMachineState::Reset) << "the custard fill has ended";
     Tap(Find("sources/dough"));

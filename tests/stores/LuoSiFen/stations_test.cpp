@@ -104,23 +104,31 @@ TEST_F(LuoSiFenStations, DumplingsAndTeaNeverBurnAndTheVisitorsMealClearsThem) {
 // Fried snails wait for stock under a ring; burnt there, a revive brings them
 // back to wait again, sizzling, with a full countdown, and stock still stews them.
 TEST_F(LuoSiFenStations, SnailsWaitingForStockBurnAndComeBackToWait) {
+    using Step = luosifen::MakeLuoSiTangItem::MakeLuoSiTangStep;
     Reopen(test::kSnailStallInFull);
     auto& pot = BrothPot();
+    EXPECT_EQ(pot.curStep(), Step::Wait_Luo_Si);
     Tap(Find("sources/snails"));
+    EXPECT_EQ(pot.curStep(), Step::Chao_Luo_Si);
     Wait(3.5);
+    EXPECT_EQ(pot.curStep(), Step::Wait_Gao_Tang);
     EXPECT_TRUE(pot.WaitsFor("gaoTang"));
     EXPECT_TRUE(pot.daoJiShi->IsCounting()) << "the ring runs while the snails wait";
     Wait(luosifen::kBurnSeconds + 0.2);
     ASSERT_EQ(pot.curState, State::Hu);
+    EXPECT_EQ(pot.curStep(), Step::Hu);
     Tap(Find("sources/stock"));
     EXPECT_EQ(pot.curState, State::Hu) << "burnt snails take no stock";
     Send(GameEvent::Revive_No_Abandon);
+    EXPECT_EQ(pot.curStep(), Step::Wait_Gao_Tang);
     EXPECT_TRUE(pot.WaitsFor("gaoTang"));
     EXPECT_TRUE(pot.daoJiShi->IsCounting());
     Tap(Find("sources/stock"));
+    EXPECT_EQ(pot.curStep(), Step::Ao_Tang);
     EXPECT_FALSE(pot.daoJiShi->object().activeSelf()) << "stewing, nothing burns";
     Wait(2.8);
     EXPECT_EQ(pot.curState, State::Done);
+    EXPECT_EQ(pot.curStep(), Step::Done);
 }
 
 // What the sources ask of a pot or pan, asked of it directly: each takes

@@ -10,6 +10,7 @@ namespace {
 
 using youleyuan::BaoMiHuaConfig;
 using youleyuan::BaoMiHuaType;
+using PotStep = youleyuan::MakeBaoMiHuaItem::MakeBaoMiHuaStep;
 using youleyuan::DanGaoS4Config;
 using youleyuan::QiQiuConfig;
 using youleyuan::QiQiuType;
@@ -62,14 +63,16 @@ TEST_F(YouLeYuanDishes, PopcornIsReadyFasterByThePotsGrade) {
         Open(kWholeStall);
         Tap(Find("sources/sugar_3"));
         Wait(melt - 0.1);
-        EXPECT_FALSE(Pot().WaitsForCorn());
+        EXPECT_EQ(Pot().curStep(), PotStep::Chao_Tang);
         Wait(0.2);
-        ASSERT_TRUE(Pot().WaitsForCorn());
+        ASSERT_EQ(Pot().curStep(), PotStep::Wait_Yu_Mi);
         Tap(Find("sources/corn"));
         Wait(pop - 0.1);
+        EXPECT_EQ(Pot().curStep(), PotStep::Pop);
         EXPECT_NE(Pot().curState, kit::CommonMakeState::Done);
         Wait(0.2);
         EXPECT_EQ(Pot().curState, kit::CommonMakeState::Done);
+        EXPECT_EQ(Pot().curStep(), PotStep::Done);
         EXPECT_EQ(Pot().curType(), BaoMiHuaType::T3);
     }
 }

@@ -14,6 +14,7 @@ namespace {
 
 namespace GameEvent = gamecore::GameEvent;
 using youleyuan::DoneDanGaoS4Step;
+using PotStep = youleyuan::MakeBaoMiHuaItem::MakeBaoMiHuaStep;
 using youleyuan::MakeQiQiuState;
 
 enum class Kind { Pot, Oven, Board, NeverBurns };
@@ -37,16 +38,18 @@ protected:
     void PotBurnReviveAndBin() {
         youleyuan::MakeBaoMiHuaItem& pot = Pot();
         MeltSugar(2);
-        ASSERT_TRUE(pot.WaitsForCorn());
+        ASSERT_EQ(pot.curStep(), PotStep::Wait_Yu_Mi);
         ASSERT_TRUE(pot.daoJiShi->IsCounting());
         Wait(9.2);
         ASSERT_EQ(pot.curState, State::Hu) << "melted sugar burns after nine seconds";
+        EXPECT_EQ(pot.curStep(), PotStep::Hu);
         ASSERT_EQ(burnt.size(), 1u);
         Tap(pot.tapArea->object());
         EXPECT_EQ(pot.curState, State::Hu) << "a single tap does nothing to burnt sugar";
 
         Send(GameEvent::Revive_No_Kao_Hu);
-        EXPECT_TRUE(pot.WaitsForCorn()) << "a revive brings the sugar back to wait for its corn";
+        EXPECT_EQ(pot.curStep(), PotStep::Wait_Yu_Mi)
+            << "a revive brings the sugar back to wait for its corn";
         EXPECT_EQ(pot.curType(), youleyuan::BaoMiHuaType::T2);
         EXPECT_TRUE(pot.daoJiShi->IsCounting());
         Wait(9.2);

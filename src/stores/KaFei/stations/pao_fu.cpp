@@ -75,12 +75,12 @@ void MakePaoFu::OnAllFoodReceived() {
 
 void PaoFuMachineItem::FillShu() {
     SetShown(shu, true);
-    hasShu = true;
+    curState = PaoFuMachineItemState::Shu;
 }
 
 void PaoFuMachineItem::Reset() {
     SetShown(shu, false);
-    hasShu = false;
+    curState = PaoFuMachineItemState::Reset;
 }
 
 // ---- A filling ----
@@ -242,7 +242,7 @@ engine::Routine PaoFuMachine::FillPaoFuProcess(engine::Ref<engine::Object> slot,
     canUseCountInMachie -= kShellsPerPuff;
     int taken = 0;
     for (auto* shell : InUse())
-        if (shell->hasShu && taken < kShellsPerPuff) {
+        if (shell->curState == PaoFuMachineItemState::Shu && taken < kShellsPerPuff) {
             shell->Reset();
             ++taken;
         }

@@ -30,6 +30,8 @@ namespace kafei {
 namespace GameEvent = gamecore::GameEvent;
 
 NAMED_ENUM(PaoFuMachineState, int, Reset = 0, Making = 1, Wait_Open = 2, Hu = 3, Done = 4)
+// One shell place: empty, or holding a baked shell.
+NAMED_ENUM(PaoFuMachineItemState, int, Reset = 0, Shu = 1)
 
 class PaoFuMachine;
 
@@ -64,7 +66,7 @@ public:
     engine::Ref<engine::Object> shu;
     FIELDS(shu)
 
-    bool hasShu = false;
+    PaoFuMachineItemState curState = PaoFuMachineItemState::Reset;
 
     void FillShu();
     void Reset();

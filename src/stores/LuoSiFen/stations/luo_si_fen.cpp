@@ -140,13 +140,25 @@ void MakeLuoSiTangItem::OnStep(int step) {
     }
 }
 
+MakeLuoSiTangItem::MakeLuoSiTangStep MakeLuoSiTangItem::curStep() const {
+    using Step = MakeLuoSiTangStep;
+    if (curState == kit::CommonMakeState::Hu) return Step::Hu;
+    switch (CurrentStep()) {
+        case kEmpty: return Step::Wait_Luo_Si;
+        case kFryLead:
+        case kFry: return Step::Chao_Luo_Si;
+        case kWaitStock: return Step::Wait_Gao_Tang;
+        case kStew: return Step::Ao_Tang;
+        default: return Step::Done;
+    }
+}
+
 void MakeLuoSiTangItem::Revive() {
     // Snails brought back to wait for stock sizzle on with the steamer's hiss.
     if (curState == kit::CommonMakeState::Hu && CurrentStep() == kWaitStock)
         recipe.sounds.working = "audio|zheng_working";
     StepCooker::Revive();
-    if (CurrentStep() == DoneStep() && curState == kit::CommonMakeState::Done)
-        kit::PlayPose(tangAnim, "done", {.loop = true});
+    if (curStep() == MakeLuoSiTangStep::Done) kit::PlayPose(tangAnim, "done", {.loop = true});
 }
 
 // ---- The noodle pot ----

@@ -55,8 +55,19 @@ public:
     engine::Ref<engine::Object> chaoAnim, tangAnim;  // the frying pan, the broth
     FIELDS(chaoAnim, tangAnim)
 
+    // The pot's step as the lessons and tests name it.
+    enum class MakeLuoSiTangStep {
+        Wait_Luo_Si = 0,
+        Chao_Luo_Si = 1,
+        Wait_Gao_Tang = 2,
+        Ao_Tang = 3,
+        Done = 4,
+        Hu = 5
+    };
+    MakeLuoSiTangStep curStep() const;
+
     // Snails into an empty pot, stock onto fried snails: what the two sources' taps ask.
-    bool TryAddLuoSi() { return CurrentStep() == kEmpty && TryStart(); }
+    bool TryAddLuoSi() { return curStep() == MakeLuoSiTangStep::Wait_Luo_Si && TryStart(); }
     bool TryAddGaoTang() { return TryAdd("gaoTang"); }
 
     void Revive() override;

@@ -8,6 +8,15 @@
 
 namespace luosifen {
 
-KIT_TAP_SOURCE(SrcLuoSiFenStall);
+KIT_TAP_SOURCE(SrcGuoChaP1);
+KIT_TAP_SOURCE(SrcLuoSi);
+KIT_TAP_SOURCE(SrcLuoSiTang);
+KIT_TAP_SOURCE(SrcLuoSiFen);
+KIT_TAP_SOURCE(SrcLuoSiFenP1);
+KIT_TAP_SOURCE(SrcLuoSiFenP2);
+KIT_TAP_SOURCE(SrcXiaBing);
+KIT_TAP_SOURCE(SrcXiaBingP1Sheng);
+KIT_TAP_SOURCE(SrcXiaBingP2);
+KIT_TAP_SOURCE(SrcFenJiaoP1);
 
 }  // namespace luosifen

@@ -120,8 +120,6 @@ kit::ToppingOrder NeedZhaTangYuan::Describe() const {
             .toppingPrice = kZhaTangYuanP1Price.Now()};
 }
 
-// ---- Sources ----
-
 DEFINE_COMPONENT(MakeTangYuan);
 DEFINE_COMPONENT(MakeZhaTangYuan);
 DEFINE_COMPONENT(MakeTangYuanItem);
@@ -130,6 +128,5 @@ DEFINE_COMPONENT(DoneTangYuan);
 DEFINE_COMPONENT(DoneZhaTangYuan);
 DEFINE_COMPONENT(NeedTangYuan);
 DEFINE_COMPONENT(NeedZhaTangYuan);
-DEFINE_COMPONENT(SrcN2);
 
 }  // namespace n2

@@ -134,8 +134,4 @@ public:
     kit::ToppingOrder Describe() const override;
 };
 
-// The stall's sources that fire one event (with a lantern's type) and show
-// by a dish or a flag.
-KIT_TAP_SOURCE(SrcN2);
-
 }  // namespace n2

@@ -32,7 +32,7 @@ int GradeOfType(const std::array<UpgradeItem, 3>& items, int type) {
 
 }  // namespace
 
-int HuaDengGrade(int type) { return GradeOfType(kHuaDengItems, type); }
-int HeDengGrade(int type) { return GradeOfType(kHeDengItems, type); }
+int N2Util::GetHuaDengGrade(int type) { return GradeOfType(kHuaDengItems, type); }
+int N2Util::GetHeDengGrade(int type) { return GradeOfType(kHeDengItems, type); }
 
 }  // namespace n2

@@ -61,8 +61,11 @@ inline constexpr float kBurnSeconds = 9;
 // The dumplings go in for this long, and the instant-cook prop takes no more.
 inline constexpr float kPutSeconds = 0.2f;
 
-// The grade of a lantern type's item; 1 for any other type.
-int HuaDengGrade(int type);
-int HeDengGrade(int type);
+// The store's lantern grades: the grade of a lantern type's item, 1 for any
+// other type.
+struct N2Util {
+    static int GetHuaDengGrade(int type);
+    static int GetHeDengGrade(int type);
+};
 
 }  // namespace n2

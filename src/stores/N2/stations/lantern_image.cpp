@@ -11,7 +11,8 @@ namespace n2 {
 
 std::shared_ptr<const engine::Sprite> LanternImage::SpriteOf(int type) const {
     if (type < 1 || type > 3) return nullptr;
-    size_t index = size_t(type - 1) * 3 + size_t((river ? HeDengGrade(type) : HuaDengGrade(type)) - 1);
+    size_t index = size_t(type - 1) * 3 +
+                   size_t((river ? N2Util::GetHeDengGrade(type) : N2Util::GetHuaDengGrade(type)) - 1);
     return index < sprites.size() ? sprites[index] : nullptr;
 }
 

@@ -206,6 +206,7 @@ DEFINE_COMPONENT(CaiJianBingGuo);
 DEFINE_COMPONENT(MakeCaiJianBingHintAnim);
 DEFINE_COMPONENT(DoneCaiJianBing);
 DEFINE_COMPONENT(NeedCaiJianBing);
-DEFINE_COMPONENT(SrcCaiJianBing);
+DEFINE_COMPONENT(SrcCaiJianBingPi);
+DEFINE_COMPONENT(SrcCaiJianBingCai);
 
 }  // namespace shandong

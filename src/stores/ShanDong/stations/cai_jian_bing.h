@@ -107,6 +107,7 @@ public:
 };
 
 // The dough sheets and the vegetables; each shows while the level opens the pancake.
-KIT_TAP_SOURCE(SrcCaiJianBing);
+KIT_TAP_SOURCE(SrcCaiJianBingPi);
+KIT_TAP_SOURCE(SrcCaiJianBingCai);
 
 }  // namespace shandong

@@ -181,5 +181,7 @@ DEFINE_COMPONENT(YangTangCaiBan);
 DEFINE_COMPONENT(DoneYangTang);
 DEFINE_COMPONENT(NeedYangTang);
 DEFINE_COMPONENT(SrcYangTang);
+DEFINE_COMPONENT(SrcYangTangP1);
+DEFINE_COMPONENT(SrcYangTangP2);
 
 }  // namespace shandong

@@ -122,5 +122,7 @@ protected:
 // onto the first finished soup without them. Each shows while the level
 // opens its dish or flag.
 KIT_TAP_SOURCE(SrcYangTang);
+KIT_TAP_SOURCE(SrcYangTangP1);
+KIT_TAP_SOURCE(SrcYangTangP2);
 
 }  // namespace shandong

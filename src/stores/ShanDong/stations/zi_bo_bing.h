@@ -90,6 +90,21 @@ protected:
     void OnFilled(engine::Object& slot) override;
 };
 
+// The stocks of grilled skewers of the first and of the second kind.
+class SrcDoneZiBoChuan1 : public SrcDoneZiBoChuan {
+    COMPONENT(SrcDoneZiBoChuan1, SrcDoneZiBoChuan)
+
+public:
+    SrcDoneZiBoChuan1() { chuanType = ZiBoChuanType::Type1; }
+};
+
+class SrcDoneZiBoChuan2 : public SrcDoneZiBoChuan {
+    COMPONENT(SrcDoneZiBoChuan2, SrcDoneZiBoChuan)
+
+public:
+    SrcDoneZiBoChuan2() { chuanType = ZiBoChuanType::Type2; }
+};
+
 // One skewer's place on the plate or in the bubble, showing its kind.
 class ZiBoChuanTypesRoot : public engine::Component {
     COMPONENT(ZiBoChuanTypesRoot, engine::Component)
@@ -157,6 +172,10 @@ protected:
 // The wrap's sources: the pancake, the sauce and the topping feed the plate,
 // a raw skewer of either kind the first free grill. The topping and the
 // second kind show when the level opens them.
-KIT_TAP_SOURCE(SrcZiBoBingPart);
+KIT_TAP_SOURCE(SrcZiBoBing);
+KIT_TAP_SOURCE(SrcZiBoBingJiang);
+KIT_TAP_SOURCE(SrcZiBoBingP1);
+KIT_TAP_SOURCE(SrcZiBoChuan1);
+KIT_TAP_SOURCE(SrcZiBoChuan2);
 
 }  // namespace shandong

@@ -76,6 +76,9 @@ void FruitPlate::Reset() {
 }
 
 DEFINE_COMPONENT(FruitPicture);
+DEFINE_COMPONENT(NuoMiZiTypesRoot);
+DEFINE_COMPONENT(ShuiGuoLaoTypesRoot);
+DEFINE_COMPONENT(PenQuanTypesRoot);
 DEFINE_COMPONENT(FruitPlate);
 
 }  // namespace shuiguo

@@ -26,6 +26,20 @@ public:
     void SetType(int fruit);
 };
 
+// The fruit pictures of each dish: a rice ball's coating, a fruit bowl's
+// cut fruit, a fountain plate's glazed fruit.
+class NuoMiZiTypesRoot : public FruitPicture {
+    COMPONENT(NuoMiZiTypesRoot, FruitPicture)
+};
+
+class ShuiGuoLaoTypesRoot : public FruitPicture {
+    COMPONENT(ShuiGuoLaoTypesRoot, FruitPicture)
+};
+
+class PenQuanTypesRoot : public FruitPicture {
+    COMPONENT(PenQuanTypesRoot, FruitPicture)
+};
+
 // A plate whose fruits fill its slots in order; the whole row shows once it holds one.
 class FruitPlate : public kit::HeldPlate {
     COMPONENT(FruitPlate, kit::HeldPlate)

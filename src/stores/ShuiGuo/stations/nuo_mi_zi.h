@@ -75,7 +75,7 @@ public:
     std::shared_ptr<const engine::Template> doneItemPrefab;
     engine::Ref<engine::Object> tempBing;
     engine::Ref<engine::Object> tempDoneItem;
-    engine::Ref<FruitPicture> tempFruit;
+    engine::Ref<NuoMiZiTypesRoot> tempFruit;
     engine::Ref<NuoMiZiDragArea> dragArea;
     engine::Ref<NuoMiZiGuide> nuoMiZiGuide;
     engine::Ref<engine::Object> doneRoot;
@@ -103,11 +103,11 @@ private:
     void FinishBall();
 };
 
-class DoneNuoMiZi : public kit::DoneBase, public kit::OptionsHolder<NuoMiZiConfig> {
+class DoneNuoMiZi : public kit::DoneBase, public NuoMiZiInterFace {
     COMPONENT(DoneNuoMiZi, kit::DoneBase)
 
 public:
-    engine::Ref<FruitPicture> nuoMiZi;
+    engine::Ref<NuoMiZiTypesRoot> nuoMiZi;
     engine::Ref<engine::Object> raycastImg;
     FIELDS(nuoMiZi, raycastImg)
 
@@ -137,7 +137,7 @@ class NeedNuoMiZi : public kit::OptionsNeed<DoneNuoMiZi> {
     COMPONENT(NeedNuoMiZi, kit::OptionsNeed<DoneNuoMiZi>)
 
 public:
-    engine::Ref<FruitPicture> nuoMiZi;
+    engine::Ref<NuoMiZiTypesRoot> nuoMiZi;
     FIELDS(nuoMiZi)
 
     std::string GetSendFoodNotifyID() const override;
@@ -149,6 +149,9 @@ protected:
 };
 
 // A fruit to roll a ball in; fruits 3 and 4 open with the store's flags.
-KIT_TAP_SOURCE(SrcNuoMiZi);
+KIT_TAP_SOURCE(SrcNuoMiZiT1);
+KIT_TAP_SOURCE(SrcNuoMiZiT2);
+KIT_TAP_SOURCE(SrcNuoMiZiT3);
+KIT_TAP_SOURCE(SrcNuoMiZiT4);
 
 }  // namespace shuiguo

@@ -89,7 +89,7 @@ private:
     kit::BusySign busySign;  // over the tap area when a tap comes while the syrup melts or a fruit rolls
 };
 
-class DonePenQuan : public FruitPlate, public kit::OptionsHolder<PenQuanConfig> {
+class DonePenQuan : public FruitPlate, public PenQuanInterFace {
     COMPONENT(DonePenQuan, FruitPlate)
 
 public:
@@ -117,6 +117,8 @@ protected:
 KIT_TAP_SOURCE(SrcPenQuanTang);
 
 // A fruit for the fountain; fruits 2 and 3 open with the store's flags.
-KIT_TAP_SOURCE(SrcPenQuan);
+KIT_TAP_SOURCE(SrcPenQuanT1);
+KIT_TAP_SOURCE(SrcPenQuanT2);
+KIT_TAP_SOURCE(SrcPenQuanT3);
 
 }  // namespace shuiguo

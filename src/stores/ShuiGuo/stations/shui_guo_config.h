@@ -52,4 +52,10 @@ struct YinLiaoS5Options {
 };
 using YinLiaoS5Config = kit::OptionRecord<YinLiaoS5Options>;
 
+// What holds a dish's options: the finished one or the ordered one.
+using NuoMiZiInterFace = kit::OptionsHolder<NuoMiZiConfig>;
+using ShuiGuoLaoInterFace = kit::OptionsHolder<ShuiGuoLaoConfig>;
+using PenQuanInterFace = kit::OptionsHolder<PenQuanConfig>;
+using YinLiaoS5InterFace = kit::OptionsHolder<YinLiaoS5Config>;
+
 }  // namespace shuiguo

@@ -61,7 +61,7 @@ private:
     class DoneShuiGuoLao* Bowl() const;
 };
 
-class DoneShuiGuoLao : public FruitPlate, public kit::OptionsHolder<ShuiGuoLaoConfig> {
+class DoneShuiGuoLao : public FruitPlate, public ShuiGuoLaoInterFace {
     COMPONENT(DoneShuiGuoLao, FruitPlate)
 
 public:
@@ -139,7 +139,10 @@ private:
 };
 
 // Raw fruit, cut on the board; fruits 3 and 4 open with the store's flags.
-KIT_TAP_SOURCE(SrcShuiGuoLaoSheng);
+KIT_TAP_SOURCE(SrcShuiGuoLaoShengT1);
+KIT_TAP_SOURCE(SrcShuiGuoLaoShengT2);
+KIT_TAP_SOURCE(SrcShuiGuoLaoShengT3);
+KIT_TAP_SOURCE(SrcShuiGuoLaoShengT4);
 
 // Servings in a box, drawn as one picture by how many are left.
 class ServingBox : public kit::SrcBase {

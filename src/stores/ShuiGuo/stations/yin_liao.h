@@ -55,7 +55,7 @@ private:
     void PourDone();
 };
 
-class DoneYinLiaoS5 : public kit::ToppedCup, public kit::OptionsHolder<YinLiaoS5Config> {
+class DoneYinLiaoS5 : public kit::ToppedCup, public YinLiaoS5InterFace {
     COMPONENT(DoneYinLiaoS5, kit::ToppedCup)
 
 public:

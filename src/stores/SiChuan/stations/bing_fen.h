@@ -33,7 +33,7 @@ private:
     std::vector<engine::Ref<engine::Object>> noCookers_;
 };
 
-class DoneBingFen : public kit::PartsPlate, public ToppingInterFace {
+class DoneBingFen : public kit::PartsPlate, public BingFenInterFace {
     COMPONENT(DoneBingFen, kit::PartsPlate)
 
 public:
@@ -41,7 +41,7 @@ public:
     FIELDS(bingFen, p1)
 
     std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Bing_Fen); }
-    ToppingConfig GetConfig() const override { return {Holds("p1")}; }
+    BingFenConfig GetConfig() const override { return {Holds("p1")}; }
 
 protected:
     kit::PartsPlan Plan() const override;

@@ -65,7 +65,7 @@ protected:
     std::string OfferEvent() const override { return std::string(GameEvent::Tap_Src_Done_Dan_Juan); }
 };
 
-class DoneDanJuan : public kit::PartsPlate, public ToppingInterFace {
+class DoneDanJuan : public kit::PartsPlate, public DanJuanInterFace {
     COMPONENT(DoneDanJuan, kit::PartsPlate)
 
 public:
@@ -73,7 +73,7 @@ public:
     FIELDS(danJuan, p1)
 
     std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Dan_Juan); }
-    ToppingConfig GetConfig() const override { return {Holds("p1")}; }
+    DanJuanConfig GetConfig() const override { return {Holds("p1")}; }
 
 protected:
     kit::PartsPlan Plan() const override;

@@ -42,6 +42,7 @@ using DanJuanConfig = ToppingConfig;
 // What holds a dish's options: the finished dish or the ordered one.
 using DanHongGaoInterFace = kit::OptionsHolder<DanHongGaoConfig>;
 using DouHuaInterFace = kit::OptionsHolder<DouHuaConfig>;
-using ToppingInterFace = kit::OptionsHolder<ToppingConfig>;
+using BingFenInterFace = kit::OptionsHolder<BingFenConfig>;
+using DanJuanInterFace = kit::OptionsHolder<DanJuanConfig>;
 
 }  // namespace sichuan

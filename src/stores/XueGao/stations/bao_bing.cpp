@@ -267,16 +267,21 @@ std::vector<kit::MarkedOption> NeedBaoBing::Marks() const {
 
 // ---- Sources ----
 
-void SrcBaoBingTopping::OnTap() {
-    if (!ExecHandlers(p2 ? GameEvent::Tap_Src_Bao_Bing_P2 : GameEvent::Tap_Src_Bao_Bing_P1))
-        kit::PlayOnce(kit::kTapSound);
+namespace {
+void TapTopping(kit::SrcBase& source, std::string_view event) {
+    if (!source.ExecHandlers(event)) kit::PlayOnce(kit::kTapSound);
 }
+}  // namespace
+
+void SrcBaoBingP1::OnTap() { TapTopping(*this, GameEvent::Tap_Src_Bao_Bing_P1); }
+void SrcBaoBingP2::OnTap() { TapTopping(*this, GameEvent::Tap_Src_Bao_Bing_P2); }
 
 DEFINE_COMPONENT(MakeBaoBing);
 DEFINE_COMPONENT(MakeBaoBingItem);
 DEFINE_COMPONENT(DoneBaoBing);
 DEFINE_COMPONENT(NeedBaoBing);
 DEFINE_COMPONENT(SrcBaoBing);
-DEFINE_COMPONENT(SrcBaoBingTopping);
+DEFINE_COMPONENT(SrcBaoBingP1);
+DEFINE_COMPONENT(SrcBaoBingP2);
 
 }  // namespace xuegao

@@ -125,15 +125,20 @@ protected:
 
 KIT_TAP_SOURCE(SrcBaoBing);
 
-// A topping source; a tap that no bowl takes sounds once more.
-class SrcBaoBingTopping : public kit::SrcBase {
-    COMPONENT(SrcBaoBingTopping, kit::SrcBase)
+// The two topping sources; a tap that no bowl takes sounds once more.
+class SrcBaoBingP1 : public kit::SrcBase {
+    COMPONENT(SrcBaoBingP1, kit::SrcBase)
 
 public:
-    bool p2 = false;
-    FIELDS(p2)
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("baoBingP1IsOpen"); }
+    void OnTap() override;
+};
 
-    bool CheckIsUnlock() const override { return kit::IsFlagOn(p2 ? "baoBingP2IsOpen" : "baoBingP1IsOpen"); }
+class SrcBaoBingP2 : public kit::SrcBase {
+    COMPONENT(SrcBaoBingP2, kit::SrcBase)
+
+public:
+    bool CheckIsUnlock() const override { return kit::IsFlagOn("baoBingP2IsOpen"); }
     void OnTap() override;
 };
 

@@ -50,7 +50,7 @@ private:
     engine::Routine Batch(bool instant);
 };
 
-class DoneShuangPiNai : public kit::ToppedBatchFood, public kit::OptionsHolder<ShuangPiNaiConfig> {
+class DoneShuangPiNai : public kit::ToppedBatchFood, public ShuangPiNaiInterFace {
     COMPONENT(DoneShuangPiNai, kit::ToppedBatchFood)
 
 public:

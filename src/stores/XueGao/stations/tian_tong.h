@@ -44,7 +44,7 @@ protected:
     void PlaceCup(engine::Object& cup) override;
 };
 
-class DoneTianTong : public kit::ToppedCup, public kit::OptionsHolder<TianTongConfig> {
+class DoneTianTong : public kit::ToppedCup, public TianTongInterFace {
     COMPONENT(DoneTianTong, kit::ToppedCup)
 
 public:

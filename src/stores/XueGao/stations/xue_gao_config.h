@@ -48,5 +48,7 @@ using BaoBingConfig = kit::OptionRecord<BaoBingOptions>;
 // What holds a dish's options: the finished one or the ordered one.
 using XueGaoInterFace = kit::OptionsHolder<XueGaoConfig>;
 using BaoBingInterFace = kit::OptionsHolder<BaoBingConfig>;
+using ShuangPiNaiInterFace = kit::OptionsHolder<ShuangPiNaiConfig>;
+using TianTongInterFace = kit::OptionsHolder<TianTongConfig>;
 
 }  // namespace xuegao

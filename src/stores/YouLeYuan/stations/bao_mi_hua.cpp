@@ -112,6 +112,16 @@ kit::StepPlan MakeBaoMiHuaItem::Plan() const {
     return plan;
 }
 
+MakeBaoMiHuaItem::MakeBaoMiHuaStep MakeBaoMiHuaItem::curStep() const {
+    using Step = MakeBaoMiHuaStep;
+    if (curState == kit::CommonMakeState::Hu) return Step::Hu;
+    if (CurrentStep() == kEmpty) return Step::Wait_Tang;
+    if (CurrentStep() == DoneStep()) return Step::Done;
+    std::string_view step = StepName();
+    if (step == kWaitCorn) return Step::Wait_Yu_Mi;
+    return step == "pop" ? Step::Pop : Step::Chao_Tang;
+}
+
 void MakeBaoMiHuaItem::OnStep(int step) {
     if (step == 0) {
         Bounce();
@@ -144,7 +154,7 @@ void MakeBaoMiHuaItem::OnRevived() {
 }
 
 void MakeBaoMiHuaItem::OnTap() {
-    if (WaitsForCorn()) {
+    if (curStep() == MakeBaoMiHuaStep::Wait_Yu_Mi) {
         auto* station = object().GetInParent<MakeBaoMiHua>(true);
         if (station && station->srcYuMiHintAnim) station->srcYuMiHintAnim->Play(1);
         return;
@@ -156,7 +166,7 @@ void MakeBaoMiHuaItem::OnTap() {
 // all of it leaves as the pot's burnt lump.
 void MakeBaoMiHuaItem::OnDoubleTap() {
     using State = kit::CommonMakeState;
-    if (curState != State::Done && curState != State::Hu && !WaitsForCorn()) return;
+    if (curState != State::Done && curState != State::Hu && curStep() != MakeBaoMiHuaStep::Wait_Yu_Mi) return;
     if (!burnt && BurntFood())
         burnt = engine::Ref<engine::Object>(&world().Instantiate(*BurntFood(), &object()));
     if (burnt) ExecHandlers(GameEvent::Request_Abandon_Food, burnt.get());

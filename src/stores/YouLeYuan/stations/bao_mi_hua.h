@@ -64,7 +64,9 @@ public:
     BaoMiHuaType curType() const {
         return static_cast<BaoMiHuaType>(curState == kit::CommonMakeState::Reset ? 0 : kind);
     }
-    bool WaitsForCorn() const { return StepName() == kWaitCorn; }
+    // The pot's step as the lessons and tests name it.
+    enum class MakeBaoMiHuaStep { Wait_Tang = 0, Chao_Tang = 1, Wait_Yu_Mi = 2, Pop = 3, Done = 4, Hu = 5 };
+    MakeBaoMiHuaStep curStep() const;
 
     static constexpr std::string_view kWaitCorn = "wait_corn";
 

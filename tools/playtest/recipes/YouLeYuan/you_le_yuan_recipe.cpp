@@ -83,7 +83,8 @@ private:
                 return std::nullopt;
             case Phase::Clear:
                 for (auto* pot : pots)
-                    if (pot->WaitsForCorn()) return Shown(station.srcYuMi);
+                    if (pot->curStep() == youleyuan::MakeBaoMiHuaItem::MakeBaoMiHuaStep::Wait_Yu_Mi)
+                        return Shown(station.srcYuMi);
                 if (tray && tray->CheckIsHaveBei() && !trayWanted && tray->CanTap() && Binnable())
                     return Move{TapTarget(*tray), true};
                 // A cup that an order of this pot's flavour wants takes the popcorn.

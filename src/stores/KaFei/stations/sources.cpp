@@ -1,0 +1,18 @@
+#include "stores/KaFei/stations/sources.h"
+
+namespace kafei {
+
+DEFINE_COMPONENT(SrcKaFei12Bei1);
+DEFINE_COMPONENT(SrcKaFei12Bei2);
+DEFINE_COMPONENT(SrcKaFei12NiuNai);
+DEFINE_COMPONENT(SrcKaFei12NingMeng);
+DEFINE_COMPONENT(SrcKaFei12P1);
+DEFINE_COMPONENT(SrcPaoFuMian);
+DEFINE_COMPONENT(SrcPaoFuP1);
+DEFINE_COMPONENT(SrcPaoFuP2);
+DEFINE_COMPONENT(SrcZhouBianT1);
+DEFINE_COMPONENT(SrcZhouBianT2);
+DEFINE_COMPONENT(SrcZhouBianP1);
+DEFINE_COMPONENT(SrcZhouBianP2);
+
+}  // namespace kafei
