@@ -49,10 +49,10 @@ std::optional<size_t> Shelf::FreeSlot() const {
     return std::nullopt;
 }
 
-bool Shelf::HasRoom() const { return FreeSlot().has_value(); }
+bool Shelf::OnNotifyCheckPos() const { return FreeSlot().has_value(); }
 
 void Shelf::AnswerOn(std::string_view checkEvent, std::string_view addEvent) {
-    AnswerWith(*this, checkEvent, &Shelf::HasRoom);
+    AnswerWith(*this, checkEvent, &Shelf::OnNotifyCheckPos);
     HearWithPayload<engine::Object*>(*this, addEvent, [](Shelf& shelf, engine::Object* dish) {
         if (dish) shelf.OnNotifyAddOne(*dish);
     });

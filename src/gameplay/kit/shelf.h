@@ -37,7 +37,7 @@ public:
     FIELDS(slots, slotsItem)
 
     size_t OpenSlots() const;
-    bool HasRoom() const;
+    bool OnNotifyCheckPos() const;
     // The dish slides into the first free open slot; false when none is free.
     bool Take(DoneBase& dish);
     // Whether the dish stands on (or slides to) this shelf.

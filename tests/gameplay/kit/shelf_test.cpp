@@ -134,7 +134,7 @@ TEST_F(ShelfTest, ADishThatLeftFreesItsSlotAndTheVisitorsMealClearsTheShelf) {
         skewers.push_back(&Done());
         rack.Take(*skewers.back());
     }
-    EXPECT_FALSE(rack.HasRoom());
+    EXPECT_FALSE(rack.OnNotifyCheckPos());
     skewers[1]->object().SetParent(nullptr);  // served: it flies off above the kitchen
     Skewer& next = Done();
     EXPECT_TRUE(rack.Take(next));
@@ -144,7 +144,7 @@ TEST_F(ShelfTest, ADishThatLeftFreesItsSlotAndTheVisitorsMealClearsTheShelf) {
     world.Step(0);
     for (const auto& slot : rack.slots) EXPECT_TRUE(slot->children().empty());
     EXPECT_EQ(rack.OpenSlots(), 3u);
-    EXPECT_TRUE(rack.HasRoom());
+    EXPECT_TRUE(rack.OnNotifyCheckPos());
 }
 
 TEST_F(ShelfTest, OnTheBusItSaysWhetherItHasRoomAndTakesTheDishSentToIt) {

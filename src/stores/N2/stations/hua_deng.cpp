@@ -133,7 +133,7 @@ void MakeHuaDeng::OnTap() {
         return;
     }
     if (curStep != Step::Done || !donePrefab || !container) return;
-    if (!container->HasRoom()) {
+    if (!container->OnNotifyCheckPos()) {
         engine::log::Info("the basket of painted lanterns is full; the lantern stays");
         return;
     }

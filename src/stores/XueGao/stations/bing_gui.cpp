@@ -21,7 +21,7 @@ void S3BingGui::OnStart() {
     SetShown(lock2, open < 2);
     SetShown(lock3, open < 3);
     engine::Ref<S3BingGui> self(this);
-    kit::AnswerWith(*this, GameEvent::Check_Bing_Gui_Pos, &S3BingGui::HasRoom);
+    kit::AnswerWith(*this, GameEvent::Check_Bing_Gui_Pos, &S3BingGui::OnNotifyCheckPos);
     AddHandler(GameEvent::Add_One_Done_Xue_Gao, [self](const gamecore::EventPayload& payload) {
         if (self) self->TakeInto(payload, kLollyScale, false);
         return false;
