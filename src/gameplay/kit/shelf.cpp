@@ -22,7 +22,7 @@ Shelf::~Shelf() = default;
 
 void Shelf::OnStart() {
     AddHandler(gamecore::GameEvent::NPC_All_Food_Received, [self = engine::Ref<Shelf>(this)](const auto&) {
-        if (self) self->Clear();
+        if (self) self->OnNpcAllFoodReceived();
         return false;
     });
 }
@@ -100,7 +100,7 @@ bool Shelf::Take(DoneBase& dish) {
     return true;
 }
 
-void Shelf::Clear() {
+void Shelf::OnNpcAllFoodReceived() {
     for (auto& slide : slides_)
         if (slide) slide->StopAllActions();
     for (const auto& slot : slots)

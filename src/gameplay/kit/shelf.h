@@ -42,8 +42,8 @@ public:
     bool Take(DoneBase& dish);
     // Whether the dish stands on (or slides to) this shelf.
     bool Holds(const DoneBase& dish) const;
-    // Every dish on the shelf goes.
-    void Clear();
+    // The story visitor's whole order was received: every dish on the shelf goes.
+    void OnNpcAllFoodReceived();
     // A dish sent here on the bus, by its scene object: it slides into the
     // first free slot; an object that is no dish, or a full shelf, leaves it be.
     void OnNotifyAddOne(engine::Object& dish);
