@@ -89,15 +89,17 @@ bool Shelf::Take(DoneBase& dish) {
         actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint{0, 0}),
                                  std::make_shared<actions::CCRotateTo>(seconds, 0.0f)),
         std::make_shared<actions::CCDelayTime>(0.1f), std::make_shared<actions::CCCallFunc>([landed, self] {
-            if (!landed) return;
-            landed->transform().SetLocalPosition({0, 0, 0});
-            landed->transform().SetLocalEulerAngles({0, 0, 0});
-            landed->SetCanTap(true);
-            auto* bounce = landed->object().Get<FoodAddAnim>();
-            (bounce ? *bounce : landed->object().Add<FoodAddAnim>()).Play();
-            if (self) self->OnLanded(*landed);
+            if (landed && self) self->foodMoveFinished(*landed);
         })));
     return true;
+}
+
+void Shelf::foodMoveFinished(DoneBase& dish) {
+    dish.transform().SetLocalPosition({0, 0, 0});
+    dish.transform().SetLocalEulerAngles({0, 0, 0});
+    dish.SetCanTap(true);
+    auto* bounce = dish.object().Get<FoodAddAnim>();
+    (bounce ? *bounce : dish.object().Add<FoodAddAnim>()).Play();
 }
 
 void Shelf::OnNpcAllFoodReceived() {

@@ -54,8 +54,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    // A dish has landed in its slot and can be tapped (a lesson may point at it).
-    virtual void OnLanded(DoneBase& /*dish*/) {}
+    // The dish has slid into its slot: it lies straight there, bounces and can
+    // be tapped. A store that points a lesson at it extends this.
+    virtual void foodMoveFinished(DoneBase& dish);
 
 private:
     std::optional<size_t> FreeSlot() const;

@@ -37,7 +37,10 @@ public:
     std::vector<kit::DoneBase*> landed;
 
 protected:
-    void OnLanded(kit::DoneBase& dish) override { landed.push_back(&dish); }
+    void foodMoveFinished(kit::DoneBase& dish) override {
+        Shelf::foodMoveFinished(dish);
+        landed.push_back(&dish);
+    }
 };
 DEFINE_COMPONENT(CountingShelf);
 

@@ -225,7 +225,8 @@ void DoneHuaDeng::OnDoubleTap() {
     SetCanTap(false);
 }
 
-void ContainerDoneHuaDeng::OnLanded(kit::DoneBase& dish) {
+void ContainerDoneHuaDeng::foodMoveFinished(kit::DoneBase& dish) {
+    Shelf::foodMoveFinished(dish);
     auto* station = object().GetInParent<MakeHuaDeng>(true);
     if (station) kit::Hook("OnHuaDengOutDone", *station, &dish.object());
 }

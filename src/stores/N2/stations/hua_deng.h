@@ -102,7 +102,7 @@ class ContainerDoneHuaDeng : public kit::Shelf {
     COMPONENT(ContainerDoneHuaDeng, kit::Shelf)
 
 protected:
-    void OnLanded(kit::DoneBase& dish) override;
+    void foodMoveFinished(kit::DoneBase& dish) override;
 };
 
 class NeedHuaDeng : public kit::OptionsNeed<DoneHuaDeng> {

@@ -274,7 +274,10 @@ void ContainerNuoMiZi::OnStart() {
     AnswerOn(GameEvent::Check_Done_Nuo_Mi_Zi_Pos, GameEvent::Add_One_Done_Nuo_Mi_Zi);
 }
 
-void ContainerNuoMiZi::OnLanded(kit::DoneBase& ball) { kit::Hook("OnDoneNuoMiZiOutDone", ball); }
+void ContainerNuoMiZi::foodMoveFinished(kit::DoneBase& ball) {
+    Shelf::foodMoveFinished(ball);
+    kit::Hook("OnDoneNuoMiZiOutDone", ball);
+}
 
 // ---- The ordered ball ----
 

@@ -130,7 +130,7 @@ class ContainerNuoMiZi : public kit::Shelf {
 
 protected:
     void OnStart() override;
-    void OnLanded(kit::DoneBase& ball) override;
+    void foodMoveFinished(kit::DoneBase& ball) override;
 };
 
 class NeedNuoMiZi : public kit::OptionsNeed<DoneNuoMiZi> {

@@ -219,7 +219,10 @@ void ContainerDoneDanHongGao::OnStart() {
     AnswerOn(GameEvent::Check_Done_Dan_Hong_Gao_Pos, GameEvent::Add_One_Done_Dan_Hong_Gao);
 }
 
-void ContainerDoneDanHongGao::OnLanded(kit::DoneBase& dish) { kit::Hook("OnDanHongGaoOutDone", dish); }
+void ContainerDoneDanHongGao::foodMoveFinished(kit::DoneBase& dish) {
+    Shelf::foodMoveFinished(dish);
+    kit::Hook("OnDanHongGaoOutDone", dish);
+}
 
 // ---- The ordered cake ----
 

@@ -114,7 +114,7 @@ class ContainerDoneDanHongGao : public kit::Shelf {
 
 protected:
     void OnStart() override;
-    void OnLanded(kit::DoneBase& dish) override;
+    void foodMoveFinished(kit::DoneBase& dish) override;
 };
 
 class NeedDanHongGao : public kit::PricedOptionsNeed<DoneDanHongGao> {
