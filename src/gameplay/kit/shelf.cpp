@@ -78,8 +78,8 @@ bool Shelf::Take(DoneBase& dish) {
     float seconds = glm::length(glm::vec2(placed.localPosition())) / kShelfSlideSpeed;
 
     // One slide a slot, bound to the dish that goes there.
-    slides_.resize(slots.size());
-    auto& slide = slides_[*free];
+    actionNodes.resize(slots.size());
+    auto& slide = actionNodes[*free];
     if (!slide) slide = std::make_unique<actions::CCNode>();
     slide->StopAllActions();
     slide->CombineGameObject(&dish.object());
@@ -103,7 +103,7 @@ void Shelf::foodMoveFinished(DoneBase& dish) {
 }
 
 void Shelf::OnNpcAllFoodReceived() {
-    for (auto& slide : slides_)
+    for (auto& slide : actionNodes)
         if (slide) slide->StopAllActions();
     for (const auto& slot : slots)
         if (slot)
@@ -112,7 +112,7 @@ void Shelf::OnNpcAllFoodReceived() {
 
 void Shelf::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    for (auto& slide : slides_)
+    for (auto& slide : actionNodes)
         if (slide) slide->StopAllActions();
 }
 

@@ -60,7 +60,7 @@ protected:
 
 private:
     std::optional<size_t> FreeSlot() const;
-    std::vector<std::unique_ptr<actions::CCNode>> slides_;  // by slot
+    std::vector<std::unique_ptr<actions::CCNode>> actionNodes;  // one a slot, moving its dish in
 };
 
 // What a tap on a finished dish came to.
