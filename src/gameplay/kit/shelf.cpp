@@ -116,11 +116,14 @@ void Shelf::OnDestroy() {
         if (slide) slide->StopAllActions();
 }
 
-TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf) {
-    if (!dish.CanTap()) return TapResult::Kept;
-    if (dish.TrySendFood()) return TapResult::Served;
-    if (shelf && !shelf->Holds(dish) && shelf->Take(dish)) return TapResult::Shelved;
-    return TapResult::Kept;
+bool SendToShelf(DoneBase& dish, std::string_view checkEvent, std::string_view addEvent) {
+    if (!dish.ExecHandlers(checkEvent)) {
+        engine::log::Info("{}: the shelf is full; the dish stays where it stands", dish.object().Path());
+        return false;
+    }
+    dish.SetCanTap(false);
+    dish.ExecHandlers(addEvent, &dish.object());
+    return true;
 }
 
 DEFINE_COMPONENT(Shelf);

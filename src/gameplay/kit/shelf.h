@@ -63,11 +63,10 @@ private:
     std::vector<std::unique_ptr<actions::CCNode>> actionNodes;  // one a slot, moving its dish in
 };
 
-// What a tap on a finished dish came to.
-enum class TapResult { Served, Shelved, Kept };
-
-// A tap on a finished dish: served when an order takes it, else onto the
-// shelf when it is not there already and the shelf has room, else kept.
-TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf);
+// A dish no order took goes to its stall's shelf over the bus: `checkEvent`
+// asks the shelf whether a slot is free and, when one is, the dish stops taking
+// taps and `addEvent` carries its object there. False, with the full shelf
+// logged, when none is free; the dish then stays where it stands.
+bool SendToShelf(DoneBase& dish, std::string_view checkEvent, std::string_view addEvent);
 
 }  // namespace kit

@@ -132,18 +132,16 @@ void MakeHuaDeng::OnTap() {
         Pulse(srcDengXin);
         return;
     }
-    if (curStep != Step::Done || !donePrefab || !container) return;
-    if (!container->OnNotifyCheckPos()) {
+    if (curStep != Step::Done || !donePrefab) return;
+    if (!ExecHandlers(GameEvent::Check_Done_Hua_Deng_Pos)) {
         engine::log::Info("the basket of painted lanterns is full; the lantern stays");
         return;
     }
     SetShown(tapArea, false);
     engine::Object& made = world().Instantiate(*donePrefab, &object());
     if (dengXin) made.transform().SetPosition(dengXin->transform().position());
-    if (auto* done = made.Get<DoneHuaDeng>()) {
-        done->Init(curMakeConfig, huaDengMask.get());
-        container->Take(*done);
-    }
+    if (auto* done = made.Get<DoneHuaDeng>()) done->Init(curMakeConfig, huaDengMask.get());
+    ExecHandlers(GameEvent::Add_One_Done_Hua_Deng, &made);
     RestoreMake();
 }
 
@@ -223,6 +221,11 @@ void DoneHuaDeng::OnDoubleTap() {
     if (!CanTap()) return;
     ExecHandlers(GameEvent::Request_Abandon_Food, &object());
     SetCanTap(false);
+}
+
+void ContainerDoneHuaDeng::OnStart() {
+    Shelf::OnStart();
+    AnswerOn(GameEvent::Check_Done_Hua_Deng_Pos, GameEvent::Add_One_Done_Hua_Deng);
 }
 
 void ContainerDoneHuaDeng::foodMoveFinished(kit::DoneBase& dish) {

@@ -102,6 +102,7 @@ class ContainerDoneHuaDeng : public kit::Shelf {
     COMPONENT(ContainerDoneHuaDeng, kit::Shelf)
 
 protected:
+    void OnStart() override;
     void foodMoveFinished(kit::DoneBase& dish) override;
 };
 

@@ -175,10 +175,10 @@ bool DoneShaoKao::TrySendOrAddContainer() {
         SetCanTap(false);
         return true;
     }
-    if (isInContainer || !ExecHandlers(GameEvent::Check_Done_ShaoKao_Pos)) return false;
+    if (isInContainer ||
+        !kit::SendToShelf(*this, GameEvent::Check_Done_ShaoKao_Pos, GameEvent::Add_One_Done_ShaoKao))
+        return false;
     isInContainer = true;
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_ShaoKao, &object());
     return true;
 }
 

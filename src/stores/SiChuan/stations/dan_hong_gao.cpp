@@ -188,13 +188,10 @@ void DoneDanHongGao::SetType(int filling) {
 
 bool DoneDanHongGao::TryAddContainer() {
     if (!CanTap() || !Shown()) return false;
-    if (!ExecHandlers(GameEvent::Check_Done_Dan_Hong_Gao_Pos)) {
-        engine::log::Info("框里的蛋烘糕已满，无处可放");
+    if (!kit::SendToShelf(*this, GameEvent::Check_Done_Dan_Hong_Gao_Pos,
+                          GameEvent::Add_One_Done_Dan_Hong_Gao))
         return false;
-    }
     isInContainer = true;
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_Dan_Hong_Gao, &object());
     return true;
 }
 

@@ -224,13 +224,9 @@ void DoneTangHuLu::OnTap() {
         object().transform().SetLocalEulerAngles({0, 180, 45});
         if (!isInContainer) Replace();
     } else if (!isInContainer) {
-        if (!ExecHandlers(GameEvent::Check_Done_TangHuLu_Pos)) {
-            engine::log::Info("the basket of candied haws is full; the skewer stays");
+        if (!kit::SendToShelf(*this, GameEvent::Check_Done_TangHuLu_Pos, GameEvent::Add_One_Done_TangHuLu))
             return;
-        }
         isInContainer = true;
-        SetCanTap(false);
-        ExecHandlers(GameEvent::Add_One_Done_TangHuLu, &object());
         if (root) ExecHandlers(RefillEvent(), root.get());
     }
 }
