@@ -28,18 +28,18 @@ void Shelf::OnStart() {
 }
 
 size_t Shelf::OpenSlots() const {
-    if (slotsItem.empty()) return slots.size();
+    if (slotsItem.empty()) return Slots().size();
     auto item = UpgradeItemNamed(slotsItem);
     if (!item) {
         engine::log::Error("{}: unknown upgrade item '{}' for its slots", object().Path(), slotsItem);
-        return slots.size();
+        return Slots().size();
     }
-    return std::min(size_t(std::max(SlotCount(*item), 0)), slots.size());
+    return std::min(size_t(std::max(SlotCount(*item), 0)), Slots().size());
 }
 
 std::optional<size_t> Shelf::FreeSlot() const {
     for (size_t i = 0; i < OpenSlots(); ++i) {
-        engine::Object* slot = slots[i].get();
+        engine::Object* slot = Slots()[i].get();
         if (!slot) continue;
         // A dish that left was handed to the flying layer, or is going.
         bool taken = std::any_of(slot->children().begin(), slot->children().end(),
@@ -64,8 +64,8 @@ void Shelf::OnNotifyAddOne(engine::Object& dish) {
 
 bool Shelf::Holds(const DoneBase& dish) const {
     const engine::Object* parent = dish.object().parent();
-    return parent &&
-           std::any_of(slots.begin(), slots.end(), [&](const auto& slot) { return slot.get() == parent; });
+    return parent && std::any_of(Slots().begin(), Slots().end(),
+                                 [&](const auto& slot) { return slot.get() == parent; });
 }
 
 bool Shelf::Take(DoneBase& dish) {
@@ -73,12 +73,12 @@ bool Shelf::Take(DoneBase& dish) {
     if (!free) return false;
     dish.SetCanTap(false);
     dish.StopNormalAddAnim();
-    dish.object().SetParent(slots[*free].get(), true);
+    dish.object().SetParent(Slots()[*free].get(), true);
     auto& placed = dish.transform();
     float seconds = glm::length(glm::vec2(placed.localPosition())) / kShelfSlideSpeed;
 
     // One slide a slot, bound to the dish that goes there.
-    actionNodes.resize(slots.size());
+    actionNodes.resize(Slots().size());
     auto& slide = actionNodes[*free];
     if (!slide) slide = std::make_unique<actions::CCNode>();
     slide->StopAllActions();
@@ -105,7 +105,7 @@ void Shelf::foodMoveFinished(DoneBase& dish) {
 void Shelf::OnNpcAllFoodReceived() {
     for (auto& slide : actionNodes)
         if (slide) slide->StopAllActions();
-    for (const auto& slot : slots)
+    for (const auto& slot : Slots())
         if (slot)
             for (auto& child : slot->children()) world().Destroy(*child);
 }

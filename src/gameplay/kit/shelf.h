@@ -22,9 +22,8 @@ inline constexpr float kShelfSlideSpeed = 2000;
 
 // A dish slides from where it stands into the first free slot, turning
 // straight as it goes, and can be tapped once it has landed; leaving it frees
-// the slot. The story visitor's finished meal clears the shelf. The grade of
-// `slotsItem` (its registered count) opens the first slots; without one, all
-// of them are open.
+// the slot. Each stall's shelf keeps its own slot list. The story visitor's finished meal clears the shelf.
+// The grade of `slotsItem` (its registered count) opens the first slots; without one, all of them are open.
 class Shelf : public gamecore::GameEventBehaviour {
     COMPONENT(Shelf, gamecore::GameEventBehaviour)
 
@@ -32,10 +31,11 @@ public:
     Shelf();
     ~Shelf() override;
 
-    std::vector<engine::Ref<engine::Object>> slots;  // in the order they fill
-    std::string slotsItem;                           // "Kao_Jia"; empty: every slot is open
-    FIELDS(slots, slotsItem)
+    std::string slotsItem;  // "Kao_Jia"; empty: every slot is open
+    FIELDS(slotsItem)
 
+    // The slots, in the order they fill; a slot is free when it holds no dish.
+    virtual const std::vector<engine::Ref<engine::Object>>& Slots() const = 0;
     size_t OpenSlots() const;
     bool OnNotifyCheckPos() const;
     // The dish slides into the first free open slot; false when none is free.

@@ -34,7 +34,10 @@ class CountingShelf : public kit::Shelf {
     COMPONENT(CountingShelf, kit::Shelf)
 
 public:
+    std::vector<engine::Ref<engine::Object>> slots;
     std::vector<kit::DoneBase*> landed;
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return slots; }
 
 protected:
     void foodMoveFinished(kit::DoneBase& dish) override {
@@ -99,7 +102,7 @@ TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
     Skewer& skewer = Done();
     ASSERT_TRUE(kit::SendToShelf(skewer, kCheck, kAdd));
     EXPECT_TRUE(rack.Holds(skewer));
-    EXPECT_EQ(skewer.object().parent(), rack.slots[0].get());
+    EXPECT_EQ(skewer.object().parent(), rack.Slots()[0].get());
     EXPECT_FALSE(skewer.CanTap()) << "not while it slides";
     Run(0.1);
     EXPECT_NEAR(glm::length(skewer.transform().localPosition()), 200, 20)
@@ -144,11 +147,11 @@ TEST_F(ShelfTest, ADishThatLeftFreesItsSlotAndTheVisitorsMealClearsTheShelf) {
     skewers[1]->object().SetParent(nullptr);  // served: it flies off above the kitchen
     Skewer& next = Done();
     EXPECT_TRUE(rack.Take(next));
-    EXPECT_EQ(next.object().parent(), rack.slots[1].get());
+    EXPECT_EQ(next.object().parent(), rack.Slots()[1].get());
 
     gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_All_Food_Received);
     world.Step(0);
-    for (const auto& slot : rack.slots) EXPECT_TRUE(slot->children().empty());
+    for (const auto& slot : rack.Slots()) EXPECT_TRUE(slot->children().empty());
     EXPECT_EQ(rack.OpenSlots(), 3u);
     EXPECT_TRUE(rack.OnNotifyCheckPos());
 }

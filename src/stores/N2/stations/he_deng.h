@@ -69,6 +69,12 @@ private:
 class ContainerDoneHeDeng : public kit::Shelf {
     COMPONENT(ContainerDoneHeDeng, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
 protected:
     void OnStart() override;
 };

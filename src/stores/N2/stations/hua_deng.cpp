@@ -198,8 +198,8 @@ void DoneHuaDeng::LateUpdate() {
         engine::Object* slot = object().parent();
         auto* basket = slot ? slot->GetInParent<ContainerDoneHuaDeng>() : nullptr;
         if (!basket) return;
-        for (size_t i = 0; i < basket->slots.size(); ++i)
-            if (basket->slots[i].get() == slot) InitMask(int(i) + 1);
+        for (size_t i = 0; i < basket->doneRoots.size(); ++i)
+            if (basket->doneRoots[i].get() == slot) InitMask(int(i) + 1);
         if (posIndex == 0) return;
     }
     const engine::Object& centre = maskRefNode ? *maskRefNode : object();

@@ -128,6 +128,12 @@ public:
 class ContainerNuoMiZi : public kit::Shelf {
     COMPONENT(ContainerNuoMiZi, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
 protected:
     void OnStart() override;
     void foodMoveFinished(kit::DoneBase& ball) override;

@@ -113,6 +113,12 @@ private:
 class ContainerDoneTangHuLu : public kit::Shelf {
     COMPONENT(ContainerDoneTangHuLu, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneTangHuLuRoots;  // the slots, in the order they fill
+    FIELDS(doneTangHuLuRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneTangHuLuRoots; }
+
 protected:
     void OnStart() override;
 };

@@ -35,7 +35,7 @@ void S3BingGui::OnStart() {
 std::vector<engine::Object*> S3BingGui::OpenedSlots() const {
     std::vector<engine::Object*> open;
     for (size_t i = 0; i < OpenSlots(); ++i)
-        if (slots[i]) open.push_back(slots[i].get());
+        if (itemsRoots[i]) open.push_back(itemsRoots[i].get());
     return open;
 }
 
