@@ -23,8 +23,8 @@ void DispenserStation::OnStart() {
         AddHandler(refill, fill);
 }
 
-void DispenserStation::OnNpcDianCan() {
-    Station::OnNpcDianCan();
+void DispenserStation::OnNotifyNpcDianCan() {
+    Station::OnNotifyNpcDianCan();
     FillAll();
 }
 

@@ -35,7 +35,7 @@ protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemRoots; }
     void OnStart() override;
     // The visitor's hook runs before the machines start.
-    void OnNpcDianCan() override;
+    void OnNotifyNpcDianCan() override;
 };
 
 // One machine: a moment after it starts it pours for its cook time, then

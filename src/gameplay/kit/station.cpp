@@ -100,7 +100,7 @@ void Station::OnStart() {
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
     if (plan.hooksRushStart) HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) self->OnNpcDianCan();
+        if (self) self->OnNotifyNpcDianCan();
         return false;
     });
     HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
@@ -132,7 +132,7 @@ Cooker* Station::StartFirstFree(int kind) {
     return nullptr;
 }
 
-void Station::OnNpcDianCan() { Hook("OnNpcDianCan", *this); }
+void Station::OnNotifyNpcDianCan() { Hook("OnNpcDianCan", *this); }
 
 void Station::OnAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();

@@ -120,7 +120,7 @@ protected:
     virtual const std::vector<engine::Ref<engine::Object>>* Locks() const {
         return slotLocks.empty() ? nullptr : &slotLocks;
     }
-    virtual void OnNpcDianCan();
+    virtual void OnNotifyNpcDianCan();
     virtual void OnAllFoodReceived();
     virtual void OnGameEnd();
 
