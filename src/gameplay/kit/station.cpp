@@ -105,7 +105,7 @@ void Station::OnStart() {
     });
     HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->OnAllFoodReceived();
+        if (self) self->OnNpcAllFoodReceived();
         return false;
     });
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
@@ -134,7 +134,7 @@ Cooker* Station::StartFirstFree(int kind) {
 
 void Station::OnNotifyNpcDianCan() { Hook("OnNpcDianCan", *this); }
 
-void Station::OnAllFoodReceived() {
+void Station::OnNpcAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();
     if (const PlateHolders* plates = Describe().plates) ResetPlates(*plates);
 }

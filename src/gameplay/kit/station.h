@@ -121,7 +121,7 @@ protected:
         return slotLocks.empty() ? nullptr : &slotLocks;
     }
     virtual void OnNotifyNpcDianCan();
-    virtual void OnAllFoodReceived();
+    virtual void OnNpcAllFoodReceived();
     virtual void OnGameEnd();
 
 private:

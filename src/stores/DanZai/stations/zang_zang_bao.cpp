@@ -96,8 +96,8 @@ DoneZzb* MakeZzb::Plate() const {
 }
 
 // The story visitor has all its food: cookers idle, the rack empty, the same plate empty.
-void MakeZzb::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeZzb::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     for (auto& place : srcShuZzbsRoot) {
         if (!place || !place->activeSelf()) continue;
         for (auto& child : place->children()) world().Destroy(*child);

@@ -46,7 +46,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 
 private:
     kit::PlateHolders plateHolder_;  // the one holder, as the kit's plate routes take it

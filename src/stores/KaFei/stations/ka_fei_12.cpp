@@ -317,8 +317,8 @@ bool MakeKaFei12::OnRequestOutKaFei() {
     return plate->AddKaFei(*this);
 }
 
-void MakeKaFei12::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeKaFei12::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     if (shuiHu) shuiHu->RestoreMake();
 }
 

@@ -66,9 +66,9 @@ void MakePaoFu::OnCreate() {
     SetShown(srcP2Board, open && kit::IsFlagOn("paoFuP2IsOpen"));
 }
 
-void MakePaoFu::OnAllFoodReceived() {
+void MakePaoFu::OnNpcAllFoodReceived() {
     if (machine) machine->RestoreFills();
-    Station::OnAllFoodReceived();
+    Station::OnNpcAllFoodReceived();
 }
 
 // ---- One shell ----

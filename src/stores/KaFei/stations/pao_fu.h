@@ -50,7 +50,7 @@ public:
 protected:
     void OnCreate() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return machineSlot_; }
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 
 private:
     std::vector<engine::Ref<engine::Object>> machineSlot_;

@@ -74,9 +74,9 @@ bool MakeLuoSiFen::PourIn(std::string_view base) {
     return true;
 }
 
-void MakeLuoSiFen::OnAllFoodReceived() {
+void MakeLuoSiFen::OnNpcAllFoodReceived() {
     for (kit::Cooker* pot : NoodlePots()) pot->RestoreMake();
-    StationWithPlates::OnAllFoodReceived();
+    StationWithPlates::OnNpcAllFoodReceived();
 }
 
 void MakeLuoSiFen::OnGameEnd() {

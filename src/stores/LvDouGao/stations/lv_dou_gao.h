@@ -44,7 +44,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 };
 
 // The bean pot: its look, time and tray places follow its grade.

@@ -77,7 +77,7 @@ std::vector<kit::Cooker*> MakeDaBing::EggCookers() const {
     return cookers;
 }
 
-void MakeDaBing::OnAllFoodReceived() {
+void MakeDaBing::OnNpcAllFoodReceived() {
     for (kit::Cooker* cooker : Cookers()) cooker->RestoreMake();
     for (kit::Cooker* cooker : EggCookers()) cooker->RestoreMake();
     kit::ResetPlates(doneItemsRoot);

@@ -104,8 +104,8 @@ bool MakeMaLaTang::Pour(MaLaTangType type) {
     return true;
 }
 
-void MakeMaLaTang::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeMaLaTang::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     kit::ResetPlates(Bowls());
 }
 

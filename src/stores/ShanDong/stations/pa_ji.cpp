@@ -73,7 +73,7 @@ void MakePaJi::OnStart() {
     });
 }
 
-void MakePaJi::OnAllFoodReceived() {
+void MakePaJi::OnNpcAllFoodReceived() {
     // The fryer comes back whatever it was doing, even while it slid away.
     if (zhaGuo) zhaGuo->RestoreMake();
     if (luGuo && luGuo->object().activeSelf()) luGuo->RestoreMake();

@@ -110,9 +110,9 @@ bool MakeTieBanShao::PlaceEgg() {
                                                "OnTieBanDanChuGuoDone");
 }
 
-void MakeTieBanShao::OnAllFoodReceived() {
+void MakeTieBanShao::OnNpcAllFoodReceived() {
     for (kit::Cooker* cooker : EggCookers()) cooker->RestoreMake();
-    Station::OnAllFoodReceived();
+    Station::OnNpcAllFoodReceived();
 }
 
 void MakeTieBanShao::OnGameEnd() {

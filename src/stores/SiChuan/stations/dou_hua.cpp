@@ -68,8 +68,8 @@ bool MakeDouHua::OnRequestOutGuoKui() {
 
 // The two machines stand beside the plates rather than in cooker slots, so
 // the station resets and stops them itself.
-void MakeDouHua::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeDouHua::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     if (douHuaMachine) douHuaMachine->RestoreMake();
     if (OpenOven()) guoKuiMachine->RestoreMake();
 }
