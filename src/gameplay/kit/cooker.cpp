@@ -32,7 +32,7 @@ bool Cooker::TryStart() {
         cookTime = recipe.cookSeconds.Now();
     }
     using gameplay::GameLogic;
-    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
+    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? DoMakeInstant() : Making());
     return true;
 }
 

@@ -88,7 +88,7 @@ protected:
     void OnDestroy() override;
 
     virtual engine::Routine Making() = 0;
-    virtual engine::Routine MakingInstant() = 0;
+    virtual engine::Routine DoMakeInstant() = 0;
     // The steps every cooker takes when its food is done: state, sound, smoke,
     // ring, level hook. Stores call it at the end of their routines.
     void MakeDone();

@@ -46,7 +46,7 @@ engine::Routine DispenserMachine::Making() {
     PutCup();
 }
 
-engine::Routine DispenserMachine::MakingInstant() {
+engine::Routine DispenserMachine::DoMakeInstant() {
     isCanFill = false;
     curState = CommonMakeState::Making;
     ShowPouring(true, kInstantClipSpeed);

@@ -55,7 +55,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     // The cup, under the field name the store's templates give it.
     virtual const std::shared_ptr<const engine::Template>& CupTemplate() const { return donePrefab; }
     // By default the machine plays "cooking", looped at `speed`, while it

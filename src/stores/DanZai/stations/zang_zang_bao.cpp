@@ -131,9 +131,9 @@ engine::Routine MakeZzbItem::Making() {
     return PosedCooker::Making();
 }
 
-engine::Routine MakeZzbItem::MakingInstant() {
+engine::Routine MakeZzbItem::DoMakeInstant() {
     recipe = Describe();
-    return PosedCooker::MakingInstant();
+    return PosedCooker::DoMakeInstant();
 }
 
 void MakeZzbItem::RestoreMake() {

@@ -69,7 +69,7 @@ protected:
     std::string_view OutEvent() const override;
     // The bun's kind picks the level's hook, so the recipe is read at each start.
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 // A cooked bun on the rack: a tap puts it on the plate, a double tap throws it away.

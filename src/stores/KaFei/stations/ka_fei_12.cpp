@@ -80,7 +80,7 @@ engine::Routine KaFei12LvHu::Making() {
     EndBrew();
 }
 
-engine::Routine KaFei12LvHu::MakingInstant() {
+engine::Routine KaFei12LvHu::DoMakeInstant() {
     BeginBrew(kInstantBrewClipSpeed);
     ShowInstantEffect();
     co_await engine::Wait(kInstantSeconds);

@@ -55,7 +55,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTap() override;
     void OnDoubleTap() override;
     void OnKaoHu() override;

@@ -202,7 +202,7 @@ engine::Routine PaoFuMachine::Bake(float speed, bool instant) {
 
 engine::Routine PaoFuMachine::Making() { return Bake(animTimeScale, false); }
 
-engine::Routine PaoFuMachine::MakingInstant() { return Bake(kInstantBakeClipSpeed, true); }
+engine::Routine PaoFuMachine::DoMakeInstant() { return Bake(kInstantBakeClipSpeed, true); }
 
 void PaoFuMachine::OnTap() {
     if (!kit::CanCook()) return;

@@ -133,7 +133,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTap() override;
     void OnKaoHu() override;
     void OnRevived() override;

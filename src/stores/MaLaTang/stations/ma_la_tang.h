@@ -74,7 +74,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override { return Cook(false); }
-    engine::Routine MakingInstant() override { return Cook(true); }
+    engine::Routine DoMakeInstant() override { return Cook(true); }
     void OnTapDone() override;
 
 private:

@@ -29,7 +29,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return piJiuTemplate; }
     void ShowPouring(bool pouring, float speed) override;
 

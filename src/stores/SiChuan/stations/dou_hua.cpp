@@ -164,8 +164,8 @@ engine::Routine GuoKuiMachine::Making() {
     Baked();
 }
 
-engine::Routine GuoKuiMachine::MakingInstant() {
-    co_await PosedCooker::MakingInstant();
+engine::Routine GuoKuiMachine::DoMakeInstant() {
+    co_await PosedCooker::DoMakeInstant();
     Baked();
 }
 

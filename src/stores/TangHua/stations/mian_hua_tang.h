@@ -59,7 +59,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     void TakeSugar();

@@ -112,7 +112,7 @@ engine::Routine MakeTangHuLuItem::Making() {
     MakeDone();
 }
 
-engine::Routine MakeTangHuLuItem::MakingInstant() {
+engine::Routine MakeTangHuLuItem::DoMakeInstant() {
     poses = NamePoses();
     BeginMaking();
     kit::PlayPose(skeletonAnim, "fangtang", {.speed = 5, .reset = true});

@@ -65,7 +65,7 @@ protected:
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTapDone() override;
 };
 
