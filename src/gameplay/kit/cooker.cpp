@@ -24,7 +24,7 @@ void Cooker::OnStart() {
     RestoreMake();
 }
 
-bool Cooker::TryStart() {
+bool Cooker::CheckFill() {
     if (!isCanFill) return false;
     if (!started()) {
         // A cooker shown in this very frame starts now rather than after its first update.

@@ -29,7 +29,7 @@ void DispenserStation::OnNotifyNpcDianCan() {
 }
 
 void DispenserStation::FillAll() {
-    for (Cooker* machine : Cookers()) machine->TryStart();
+    for (Cooker* machine : Cookers()) machine->CheckFill();
 }
 
 engine::Routine DispenserMachine::Making() {

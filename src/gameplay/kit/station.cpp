@@ -127,7 +127,7 @@ Cooker* Station::StartFirstFree(int kind) {
     for (Cooker* cooker : Cookers()) {
         if (!cooker->isCanFill) continue;
         cooker->kind = kind;
-        if (cooker->TryStart()) return cooker;
+        if (cooker->CheckFill()) return cooker;
     }
     return nullptr;
 }

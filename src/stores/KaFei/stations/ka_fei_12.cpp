@@ -56,7 +56,7 @@ void KaFei12LvHu::OnStart() {
         return [self, answer](const gamecore::EventPayload&) { return self && answer(*self); };
     };
     AddHandler(GameEvent::Request_Chong_KaiFei12, when([](KaFei12LvHu& pot) {
-                   if (pot.curState == kit::CommonMakeState::Reset) pot.TryStart();
+                   if (pot.curState == kit::CommonMakeState::Reset) pot.CheckFill();
                    return false;
                }));
     AddHandler(GameEvent::Request_Remove_ShuiHu,

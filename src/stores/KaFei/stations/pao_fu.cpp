@@ -207,7 +207,7 @@ engine::Routine PaoFuMachine::DoMakeInstant() { return Bake(kInstantBakeClipSpee
 void PaoFuMachine::OnTap() {
     if (!kit::CanCook()) return;
     if (State() == PaoFuMachineState::Reset)
-        TryStart();
+        CheckFill();
     else if (State() == PaoFuMachineState::Wait_Open)
         Open();
     else if (State() == PaoFuMachineState::Making)

@@ -56,7 +56,7 @@ public:
     FIELDS(chaoAnim, tangAnim)
 
     // Snails into an empty pot, stock onto fried snails: what the two sources' taps ask.
-    bool TryAddLuoSi() { return CurrentStep() == kEmpty && TryStart(); }
+    bool TryAddLuoSi() { return CurrentStep() == kEmpty && CheckFill(); }
     bool TryAddGaoTang() { return TryAdd("gaoTang"); }
 
     void Revive() override;
@@ -74,7 +74,7 @@ public:
     // Starts cooking at once, idle or not, as a lesson may ask.
     void StartMake() {
         isCanFill = true;
-        TryStart();
+        CheckFill();
     }
 
 protected:

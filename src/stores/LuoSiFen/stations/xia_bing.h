@@ -61,7 +61,7 @@ private:
     bool StartKind(int food) {
         if (!isCanFill) return false;
         kind = food;
-        return TryStart();
+        return CheckFill();
     }
     void OnFried();
 };

@@ -125,7 +125,7 @@ bool MakeMaLaTangItem::StartMake(MaLaTangType type) {
     curType = type;
     kind = int(type);
     ChooseAnims();
-    return TryStart();
+    return CheckFill();
 }
 
 void MakeMaLaTangItem::ChooseAnims() {

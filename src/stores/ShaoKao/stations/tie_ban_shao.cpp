@@ -77,7 +77,7 @@ void MakeTieBanShao::OnStart() {
             *this, kMeats[i].sourceEvent,
             [meat = int(i) + 1](MakeTieBanShaoItem& item) { return item.StartMake(meat); });
     kit::FeedFirst(*this, GameEvent::Tap_Src_Tie_Ban_Dan, &MakeTieBanShao::EggCookers,
-                   &kit::Cooker::TryStart);
+                   &kit::Cooker::CheckFill);
     // A done cooker offers its food with itself, and so its meat.
     AddHandler(GameEvent::Request_Out_Tie_Ban_Shao, [self](const gamecore::EventPayload& payload) {
         auto* const* cooker = std::any_cast<kit::Cooker*>(&payload);
@@ -160,7 +160,7 @@ bool MakeTieBanShaoItem::StartMake(int meat) {
         return false;
     }
     kind = meat;
-    return TryStart();
+    return CheckFill();
 }
 
 std::string MakeTieBanShaoItem::PoseSet() const {

@@ -108,7 +108,7 @@ void DouHuaMachine::OnTap() {
     auto* game = GameLogic::current();
     if (game && !game->isCanCooking()) return;
     SetShown(smokeStandby, false);
-    TryStart();
+    CheckFill();
 }
 
 // Every reset takes the burnt pudding away too, so none stays on the idle machine.
@@ -156,7 +156,7 @@ void GuoKuiMachine::OnTap() {
     auto* game = GameLogic::current();
     if (curState != kit::CommonMakeState::Reset || (game && !game->isCanCooking())) return;
     SetShown(smokeStandby, true);
-    if (TryStart()) ShowPieces(0);
+    if (CheckFill()) ShowPieces(0);
 }
 
 engine::Routine GuoKuiMachine::Making() {

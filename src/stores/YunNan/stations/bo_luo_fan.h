@@ -134,7 +134,7 @@ public:
     MakeBoLuoFanStep curStep() const;
     BoLuoFanType curType() const { return BoLuoFanType(kind); }
     bool isWaitWan() const { return curState == kit::CommonMakeState::Reset; }
-    bool TryAddWan() { return isWaitWan() && TryStart(); }
+    bool TryAddWan() { return isWaitWan() && CheckFill(); }
     bool TryAddFan(BoLuoFanType type);
     void RestoreMake() override;
 
