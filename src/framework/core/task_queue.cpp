@@ -14,8 +14,8 @@ double TaskQueue::SecondsSinceStart() {
 
 void TaskQueue::PostTask(engine::Ref<engine::Object> owner, std::string name, std::function<void()> action,
                          int priority) {
-    auto at = std::find_if(taskList.begin(), taskList.end(),
-                           [&](const Task& t) { return t.priority <= priority; });
+    auto at =
+        std::find_if(taskList.begin(), taskList.end(), [&](const Task& t) { return t.priority <= priority; });
     taskList.insert(at, Task{std::move(owner), std::move(action), std::move(name), priority});
 }
 

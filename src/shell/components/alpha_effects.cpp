@@ -70,8 +70,8 @@ void UIVertexLitAlphaEffect::OnEnable() {
 void UIVertexLitAlphaEffect::LateUpdate() {
     if (!material_) return;
     startTime_ += float(world().clock().deltaTime);
-    alpha_ = time > 0 ? std::min(colorNormalization, startTime_ / time * colorNormalization)
-                      : colorNormalization;
+    alpha_ =
+        time > 0 ? std::min(colorNormalization, startTime_ / time * colorNormalization) : colorNormalization;
     material_->vectors[std::string(kColor)] = glm::vec4(color_.r, color_.g, color_.b, alpha_);
 }
 
