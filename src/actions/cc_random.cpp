@@ -116,14 +116,14 @@ void CCFastRandom::NextBytes(std::vector<uint8_t>& buffer) {
 }
 
 bool CCFastRandom::NextBool() {
-    if (bitMask_ == 1) {
+    if (bitMask == 1) {
         Step();
-        bitBuffer_ = w_;
-        bitMask_ = 0x80000000u;
+        bitBuffer = w_;
+        bitMask = 0x80000000u;
     } else {
-        bitMask_ >>= 1;
+        bitMask >>= 1;
     }
-    return (bitBuffer_ & bitMask_) == 0;
+    return (bitBuffer & bitMask) == 0;
 }
 
 }  // namespace actions

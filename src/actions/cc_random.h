@@ -49,7 +49,7 @@ public:
 private:
     void Step();
     uint32_t x_ = 0, y_ = Y, z_ = Z, w_ = W;
-    uint32_t bitBuffer_ = 0, bitMask_ = 1;
+    uint32_t bitBuffer = 0, bitMask = 1;
 };
 
 }  // namespace actions

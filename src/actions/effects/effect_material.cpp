@@ -135,9 +135,9 @@ void EffectMaterialScript::OnCreate() {
 
 void EffectMaterialScript::OnStart() {
     startTime_ = Now();
-    flowElapsedTime_ = flowuoffset_ = flowvoffset_ = flowStrength = 0;
-    flowStartTimeAbs_ = Now() + flowDelayTime;
-    flowStopTimeAbs_ = Now() + flowDelayTime + flowStopTime;
+    flowElapsedTime = flowuoffset = flowvoffset = flowStrength = 0;
+    flowStartTimeAbs = Now() + flowDelayTime;
+    flowStopTimeAbs = Now() + flowDelayTime + flowStopTime;
     flowParam = glm::vec4(0);
     if (material) material->vectors["_FlowUVParam"] = flowParam;
     useTile_ = UseTileAnim();
@@ -215,8 +215,8 @@ void EffectMaterialScript::RefreshChange() {
         ApplyTextures(*material);
         ApplyParameters(*material, true);
     }
-    bDelayStart_ = bUvAnimEnd = false;
-    begintime_ = 0;
+    bDelayStart = bUvAnimEnd = false;
+    begintime = 0;
     ShowColor();
 }
 
@@ -235,8 +235,8 @@ void EffectMaterialScript::ShowColor() {
 }
 
 void EffectMaterialScript::ResetEffectMaterialScript() {
-    bDelayStart_ = bUvAnimEnd = false;
-    begintime_ = 0;
+    bDelayStart = bUvAnimEnd = false;
+    begintime = 0;
     tile = 0;
     tileSent_ = false;
     startTime_ = Now();
@@ -248,10 +248,10 @@ void EffectMaterialScript::ResetEffectMaterialScript() {
 
 void EffectMaterialScript::Pause(bool pause) {
     if (pause) {
-        pauseTime_ = Now();
+        pauseTime = Now();
         isPaused_ = true;
     } else if (isPaused_) {
-        startTime_ += Now() - pauseTime_;
+        startTime_ += Now() - pauseTime;
         isPaused_ = false;
     }
 }
@@ -270,13 +270,13 @@ void EffectMaterialScript::Step() {
 }
 
 void EffectMaterialScript::TileStep() {
-    if (delay > 0 && !bDelayStart_) {
-        if (begintime_ >= delay) {
-            bDelayStart_ = true;
+    if (delay > 0 && !bDelayStart) {
+        if (begintime >= delay) {
+            bDelayStart = true;
             startTime_ = Now();
             ShowColor();
         } else {
-            begintime_ = float(Now() - startTime_);
+            begintime = float(Now() - startTime_);
             return;
         }
     }
@@ -317,14 +317,14 @@ void EffectMaterialScript::TileStep() {
 
 void EffectMaterialScript::FlowStep() {
     double now = Now();
-    if (now < flowStartTimeAbs_ || now >= flowStopTimeAbs_) return;
+    if (now < flowStartTimeAbs || now >= flowStopTimeAbs) return;
     float dt = float(world().clock().deltaTime);
-    flowElapsedTime_ += dt;
-    flowuoffset_ += flowuspeed * dt;
-    flowvoffset_ += flowvspeed * dt;
-    float rate = flowStopTime != 0 ? flowElapsedTime_ / flowStopTime : 0;
+    flowElapsedTime += dt;
+    flowuoffset += flowuspeed * dt;
+    flowvoffset += flowvspeed * dt;
+    float rate = flowStopTime != 0 ? flowElapsedTime / flowStopTime : 0;
     flowStrength = EvaluateCurve(flowStrengthCurve, rate) * flowStrengthValue;
-    flowParam = {flowuoffset_, flowvoffset_, flowStrength, flowOffset};
+    flowParam = {flowuoffset, flowvoffset, flowStrength, flowOffset};
     material->vectors["_FlowUVParam"] = flowParam;
 }
 

@@ -118,14 +118,14 @@ private:
     double Now() const;
 
     engine::Ref<engine::Drawable> renderer_;
-    bool bDelayStart_ = false;
-    float begintime_ = 0;
+    bool bDelayStart = false;
+    float begintime = 0;
     double startTime_ = 0;
     bool tileSent_ = false;
     bool useTile_ = false, useFlow_ = true;
-    double flowStartTimeAbs_ = 0, flowStopTimeAbs_ = 0;
-    float flowElapsedTime_ = 0, flowuoffset_ = 0, flowvoffset_ = 0;
-    double pauseTime_ = 0;
+    double flowStartTimeAbs = 0, flowStopTimeAbs = 0;
+    float flowElapsedTime = 0, flowuoffset = 0, flowvoffset = 0;
+    double pauseTime = 0;
     bool isPaused_ = false;
 };
 

@@ -49,12 +49,12 @@ void UIEntryAnim::Play() {
 }
 
 void TabBtn::OnCreate() {
-    targeImage_ = object().Get<engine::Image>();
-    if (!targeImage_) {
+    targeImage = object().Get<engine::Image>();
+    if (!targeImage) {
         engine::log::Error("TabBtn {}: no Image component", object().Path());
         return;
     }
-    normalImage = targeImage_->sprite;
+    normalImage = targeImage->sprite;
     if (txt) normalColor = txt->color;
     highlightColor = {0.6901961f, 0.44705883f, 0.2f, 1};
     if (auto* label = txt ? txt->object().rect() : nullptr) labelAt_ = label->anchoredPosition();
@@ -72,7 +72,7 @@ void TabBtn::AddListener(std::function<void()> call) {
 
 void TabBtn::SetFocus(bool focused) {
     if (!object().activeInHierarchy()) return;
-    if (targeImage_) targeImage_->SetSprite(focused ? highlightImage : normalImage);
+    if (targeImage) targeImage->SetSprite(focused ? highlightImage : normalImage);
     if (txt) txt->SetColor(focused ? highlightColor : normalColor);
     if (auto* label = txt ? txt->object().rect() : nullptr)
         label->SetAnchoredPosition(labelAt_ + glm::vec2(0, focused ? focusedRise : 0));

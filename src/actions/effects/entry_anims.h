@@ -69,7 +69,7 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Ref<engine::Image> targeImage_;
+    engine::Ref<engine::Image> targeImage;
     std::vector<engine::Connection> listeners_;
     glm::vec2 labelAt_{0};    // the label's place without focus
     float labelOutline_ = 0;  // the label's outline width without focus

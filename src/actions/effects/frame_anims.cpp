@@ -121,14 +121,14 @@ bool UVanim::Prepare() {
         engine::log::Error("{}: a sprite sheet needs at least one column and one row", object().Path());
         return false;
     }
-    meshType_ = LookKey(*renderer_, uvAnimationTileX, uvAnimationTileY);
+    meshType = LookKey(*renderer_, uvAnimationTileX, uvAnimationTileY);
     auto& table = SharedFrames();
-    if (auto shared = table[meshType_].lock()) {
+    if (auto shared = table[meshType].lock()) {
         frames_ = shared;
         return true;
     }
     frames_ = std::make_shared<UvFrames>();
-    table[meshType_] = frames_;
+    table[meshType] = frames_;
     auto corners = Corners(source.vertices);
     glm::vec2 size(1.0f / float(uvAnimationTileX), 1.0f / float(uvAnimationTileY));
     int frameCount = uvAnimationTileX * uvAnimationTileY;
@@ -170,7 +170,7 @@ void UVanim::Update() {
 void UVanim::OnDestroy() {
     frames_.reset();
     auto& table = SharedFrames();
-    if (auto it = table.find(meshType_); it != table.end() && it->second.expired()) table.erase(it);
+    if (auto it = table.find(meshType); it != table.end() && it->second.expired()) table.erase(it);
 }
 
 DEFINE_COMPONENT(SequenceFrameAnimUI);

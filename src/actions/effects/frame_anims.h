@@ -74,7 +74,7 @@ private:
     bool Prepare();
     engine::Ref<engine::MeshRenderer> renderer_;
     std::shared_ptr<UvFrames> frames_;
-    std::string meshType_;
+    std::string meshType;
 };
 
 }  // namespace effects

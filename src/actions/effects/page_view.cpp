@@ -32,7 +32,7 @@ void PageView::SetPosition(float value) {
 
 void PageView::OnBeginDrag(engine::PointerEvent&) {
     isDrag = true;
-    startDragHorizontal_ = Position();
+    startDragHorizontal = Position();
     if (OnBeginDraged) OnBeginDraged();
 }
 
@@ -40,7 +40,7 @@ void PageView::OnEndDrag(engine::PointerEvent&) {
     isDrag = false;
     if (posList.empty()) return;
     float p = Position();
-    float aim = std::clamp(p + (p - startDragHorizontal_) * sensitivity, 0.0f, 1.0f);
+    float aim = std::clamp(p + (p - startDragHorizontal) * sensitivity, 0.0f, 1.0f);
     int nearest = 0;
     for (int i = 1; i < int(posList.size()); ++i) {
         if (std::abs(posList[size_t(i)] - aim) < std::abs(posList[size_t(nearest)] - aim)) nearest = i;

@@ -49,7 +49,7 @@ private:
     void SetPosition(float value);
     engine::Ref<engine::ScrollRect> rect_;
     float startTime_ = 0;
-    float startDragHorizontal_ = 0;
+    float startDragHorizontal = 0;
 };
 
 }  // namespace effects

@@ -53,28 +53,28 @@ void PostProcessChain::OnDisable() {
     origin_.reset();
     material_.reset();
     bloomRT0_.reset();
-    if (distortRT_) engine::RenderTexture::ReleaseTemporary(std::move(distortRT_));
+    if (distortRT) engine::RenderTexture::ReleaseTemporary(std::move(distortRT));
     if (distortObject_) world().DestroyNow(*distortObject_);
 }
 
 void PostProcessChain::BeforeSceneRender() {
     if (!material_ || !cameraSelf_) return;
-    if (distortRT_) engine::RenderTexture::ReleaseTemporary(std::move(distortRT_));
-    distortRT_ = engine::RenderTexture::GetTemporary(400, 236);
-    material_->textures["_DistortTex"] = distortRT_->texture();
-    if (!distortCamera_) {
+    if (distortRT) engine::RenderTexture::ReleaseTemporary(std::move(distortRT));
+    distortRT = engine::RenderTexture::GetTemporary(400, 236);
+    material_->textures["_DistortTex"] = distortRT->texture();
+    if (!distortCamera) {
         engine::Object& holder = world().CreateObject("ShaderCamera");
         distortObject_ = &holder;
         auto& camera = holder.Add<engine::Camera>();
         camera.SetEnabled(false);  // draws only when told
-        distortCamera_ = &camera;
+        distortCamera = &camera;
     }
-    engine::Camera& distort = *distortCamera_;
+    engine::Camera& distort = *distortCamera;
     distort.CopyFrom(*cameraSelf_);
     distort.clearColor = {0, 0, 0, 0};
     distort.clear = engine::ClearMode::SolidColor;
     distort.cullingMask = 1 << kDistortLayer;
-    distort.targetTexture = distortRT_;
+    distort.targetTexture = distortRT;
     distort.Render();
 }
 

@@ -66,9 +66,9 @@ private:
     std::shared_ptr<engine::Material> material_;
     std::shared_ptr<engine::RenderTexture> origin_;
     std::shared_ptr<engine::RenderTexture> bloomRT0_;
-    std::shared_ptr<engine::RenderTexture> distortRT_;
+    std::shared_ptr<engine::RenderTexture> distortRT;
     engine::Ref<engine::Object> distortObject_;
-    engine::Ref<engine::Camera> distortCamera_;
+    engine::Ref<engine::Camera> distortCamera;
 };
 
 // On the camera that draws to the screen after the scene camera: composes the

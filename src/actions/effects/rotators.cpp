@@ -43,15 +43,15 @@ void MachineRotateForever::Update() {
 }
 
 void RotateRange::OnStart() {
-    saveStartAngle_ = curAngle;
-    saveIsReverse_ = isReverse;
+    saveStartAngle = curAngle;
+    saveIsReverse = isReverse;
     Reset();
 }
 
 void RotateRange::Reset() {
-    if (isRandomStart) saveStartAngle_ = world().random().Range(rotateMin, rotateMax);
-    curAngle = saveStartAngle_;
-    isReverse = saveIsReverse_;
+    if (isRandomStart) saveStartAngle = world().random().Range(rotateMin, rotateMax);
+    curAngle = saveStartAngle;
+    isReverse = saveIsReverse;
     transform().SetLocalEulerAngles({0, 0, curAngle});
 }
 

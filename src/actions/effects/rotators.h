@@ -75,8 +75,8 @@ protected:
     void Update() override;
 
 private:
-    float saveStartAngle_ = 0;
-    bool saveIsReverse_ = false;
+    float saveStartAngle = 0;
+    bool saveIsReverse = false;
 };
 
 // Draws the scale at start; the z scale becomes 0, which flat objects ignore.

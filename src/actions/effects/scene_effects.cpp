@@ -38,19 +38,19 @@ void RenderFadeout::Update() {
     if (isAutoDestroy) world().Destroy(object());
 }
 
-void TouchBlend::OnCreate() { myRenderer_ = object().Get<engine::Drawable>(); }
+void TouchBlend::OnCreate() { myRenderer = object().Get<engine::Drawable>(); }
 
 void TouchBlend::OnStart() {
-    if (myRenderer_ && simpleBendingMaterial) myRenderer_->material = simpleBendingMaterial;
+    if (myRenderer && simpleBendingMaterial) myRenderer->material = simpleBendingMaterial;
 }
 
 void TouchBlend::OnTriggerEnter(engine::Collider2D& other) {
     auto* listener = other.object().Get<TouchListener>();
-    if (!listener || !listener->enabled() || touched || !myRenderer_) return;
+    if (!listener || !listener->enabled() || touched || !myRenderer) return;
     glm::vec3 forward = other.transform().rotation() * glm::vec3(0, 0, 1);
     direction = {forward.x, forward.z};
-    myRenderer_->material = touchBendingMaterial;
-    bending_ = MakeOwnMaterial(*myRenderer_);
+    myRenderer->material = touchBendingMaterial;
+    bending_ = MakeOwnMaterial(*myRenderer);
     touched = true;
     left = false;
     finished = false;
@@ -72,7 +72,7 @@ void TouchBlend::Update() {
     }
     if (left && finished) {
         bending_.reset();
-        if (myRenderer_) myRenderer_->material = simpleBendingMaterial;
+        if (myRenderer) myRenderer->material = simpleBendingMaterial;
         touched = false;
     }
 }

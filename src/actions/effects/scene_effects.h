@@ -65,7 +65,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Ref<engine::Drawable> myRenderer_;
+    engine::Ref<engine::Drawable> myRenderer;
     std::shared_ptr<engine::Material> bending_;
 };
 

@@ -55,15 +55,15 @@ void LodingSceneControl::Update() {
     const engine::PointerEvent* pointer = PrimaryPointer(world());
     if (pointer && !isDraging) {
         isDraging = true;
-        lastMouseDown_ = pointer->position;
-        lastAngle_ = ObjScene->transform().localEulerAngles();
+        lastMouseDown = pointer->position;
+        lastAngle = ObjScene->transform().localEulerAngles();
     } else if (!pointer) {
         isDraging = false;
     }
     if (!isDraging) return;
     // Screen y runs down, so moving up is a negative pixel step.
-    glm::vec2 moved = pointer->position - lastMouseDown_;
-    glm::vec3 angles(lastAngle_.x + moved.y * touchMult, lastAngle_.y + moved.x * touchMult, 0);
+    glm::vec2 moved = pointer->position - lastMouseDown;
+    glm::vec3 angles(lastAngle.x + moved.y * touchMult, lastAngle.y + moved.x * touchMult, 0);
     ObjScene->transform().SetLocalEulerAngles(Limit(angles));
 }
 

@@ -37,8 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    glm::vec3 lastAngle_{0};
-    glm::vec2 lastMouseDown_{0};
+    glm::vec3 lastAngle{0};
+    glm::vec2 lastMouseDown{0};
 };
 
 // Shows or hides `target` by the platform the game runs on. The desktop game

@@ -48,8 +48,8 @@ FiniteState* FiniteStateMachine::FindState(std::type_index type) const {
 }
 
 void FiniteStateMachine::PostStateChange(std::type_index type, std::vector<std::any> parameters) {
-    pendingStateType_ = type;
-    pendingStateParameters_ = std::move(parameters);
+    pendingStateType = type;
+    pendingStateParameters = std::move(parameters);
 }
 
 void FiniteStateMachine::Raise(FiniteStateChangeAction action, FiniteState& state) {
@@ -60,7 +60,7 @@ void FiniteStateMachine::Raise(FiniteStateChangeAction action, FiniteState& stat
 
 void FiniteStateMachine::Update() {
     while (true) {
-        if (current_ && !pendingStateType_) {
+        if (current_ && !pendingStateType) {
             // Hold the state while it runs, in case it clears the machine.
             StatePtr running = current_;
             running->Run();
@@ -74,10 +74,10 @@ void FiniteStateMachine::Update() {
             current_ = nullptr;
             continue;
         }
-        if (!pendingStateType_) return;
-        std::type_index type = *pendingStateType_;
-        pendingStateType_.reset();
-        auto parameters = std::exchange(pendingStateParameters_, {});
+        if (!pendingStateType) return;
+        std::type_index type = *pendingStateType;
+        pendingStateType.reset();
+        auto parameters = std::exchange(pendingStateParameters, {});
         auto entry = Entry(type);
         if (entry == states_.end()) continue;
         StatePtr beginning = entry->second;

@@ -101,8 +101,8 @@ private:
 
     std::vector<std::pair<std::type_index, StatePtr>> states_;  // registration order
     StatePtr current_;
-    std::optional<std::type_index> pendingStateType_;
-    std::vector<std::any> pendingStateParameters_;
+    std::optional<std::type_index> pendingStateType;
+    std::vector<std::any> pendingStateParameters;
     std::optional<std::type_index> initialStateType_;
 };
 

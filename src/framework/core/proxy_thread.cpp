@@ -12,21 +12,21 @@ namespace framework {
 void TaskList::add(std::shared_ptr<ITask> task) {
     if (!task) return;
     std::lock_guard guard(lock_);
-    taskVector_.push_back(std::move(task));
-    size_ = int(taskVector_.size());
+    taskVector.push_back(std::move(task));
+    size_ = int(taskVector.size());
 }
 
 void TaskList::remove(const std::shared_ptr<ITask>& task) {
     if (!task) return;
     std::lock_guard guard(lock_);
-    auto it = std::find(taskVector_.begin(), taskVector_.end(), task);
-    if (it != taskVector_.end()) taskVector_.erase(it);
-    size_ = int(taskVector_.size());
+    auto it = std::find(taskVector.begin(), taskVector.end(), task);
+    if (it != taskVector.end()) taskVector.erase(it);
+    size_ = int(taskVector.size());
 }
 
 void TaskList::clear() {
     std::lock_guard guard(lock_);
-    taskVector_.clear();
+    taskVector.clear();
     size_ = 0;
 }
 
@@ -40,13 +40,13 @@ bool TaskList::execute() {
     {
         std::lock_guard guard(lock_);
         if (size_ < 1) return false;
-        task = taskVector_.front();
+        task = taskVector.front();
     }
     if (task) task->run();
     std::lock_guard guard(lock_);
-    auto it = std::find(taskVector_.begin(), taskVector_.end(), task);
-    if (it != taskVector_.end()) taskVector_.erase(it);
-    size_ = int(taskVector_.size());
+    auto it = std::find(taskVector.begin(), taskVector.end(), task);
+    if (it != taskVector.end()) taskVector.erase(it);
+    size_ = int(taskVector.size());
     return true;
 }
 
@@ -69,7 +69,7 @@ void ApplyPriority(int priority) {
 
 void ProxyThread::setPriority(int priority) {
     std::lock_guard guard(state_);
-    threadPriority_ = priority;
+    threadPriority = priority;
     // Applied by the thread itself when it starts; a running thread keeps its own.
 }
 
@@ -86,7 +86,7 @@ void ProxyThread::Procedure() {
     int priority;
     {
         std::lock_guard guard(state_);
-        priority = threadPriority_;
+        priority = threadPriority;
     }
     ApplyPriority(priority);
     run();
@@ -96,7 +96,7 @@ void ProxyThread::Procedure() {
             std::lock_guard guard(state_);
             if (aborting_) break;
         }
-        if (!taskList_.execute()) break;
+        if (!taskList.execute()) break;
     }
     stop();
 }

@@ -32,7 +32,7 @@ public:
 
 private:
     mutable std::mutex lock_;
-    std::vector<std::shared_ptr<ITask>> taskVector_;
+    std::vector<std::shared_ptr<ITask>> taskVector;
     int size_ = 0;
 };
 
@@ -58,7 +58,7 @@ public:
     // Runs first on the thread; empty here.
     virtual void run() {}
 
-    TaskList& getTaskList() { return taskList_; }
+    TaskList& getTaskList() { return taskList; }
     bool isActive() const;
     std::thread::id ThreadID() const;
 
@@ -76,8 +76,8 @@ private:
     std::unique_ptr<std::thread> thread_;
     std::vector<std::unique_ptr<std::thread>> retired_;  // forgotten, still to be joined
     std::thread::id threadId_;
-    int threadPriority_ = -1;
-    TaskList taskList_;
+    int threadPriority = -1;
+    TaskList taskList;
 
     std::mutex signalLock_;
     std::condition_variable signal_;

@@ -14,25 +14,25 @@ double TaskQueue::SecondsSinceStart() {
 
 void TaskQueue::PostTask(engine::Ref<engine::Object> owner, std::string name, std::function<void()> action,
                          int priority) {
-    auto at = std::find_if(taskList_.begin(), taskList_.end(),
-                           [&](const Task& t) { return t.priority <= priority; });
-    taskList_.insert(at, Task{std::move(owner), std::move(action), std::move(name), priority});
+    auto at =
+        std::find_if(taskList.begin(), taskList.end(), [&](const Task& t) { return t.priority <= priority; });
+    taskList.insert(at, Task{std::move(owner), std::move(action), std::move(name), priority});
 }
 
 void TaskQueue::RunOne() {
-    Task task = std::move(taskList_.back());
-    taskList_.pop_back();
+    Task task = std::move(taskList.back());
+    taskList.pop_back();
     if (task.ownerObj && task.action) task.action();
 }
 
 void TaskQueue::LateUpdate() {
-    if (!taskList_.empty()) {
+    if (!taskList.empty()) {
         int rate = FrameRate::Target();
         if (rate < 1 || rate > 60) rate = 60;
         double deadline = CurrUpdateTime + 0.8 / rate;
         do {
             RunOne();
-        } while (!taskList_.empty() && now_() < deadline);
+        } while (!taskList.empty() && now_() < deadline);
     }
     CurrUpdateTime = now_();
 }

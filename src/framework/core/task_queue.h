@@ -33,7 +33,7 @@ public:
     // is gone already and the rest follow in later frames.
     void LateUpdate();
 
-    size_t size() const { return taskList_.size(); }
+    size_t size() const { return taskList.size(); }
     // Real time at the end of the previous late-frame step.
     double CurrUpdateTime = 0;
 
@@ -48,7 +48,7 @@ private:
     void RunOne();
 
     RealClock now_;
-    std::vector<Task> taskList_;  // descending priority number: the next task is the last
+    std::vector<Task> taskList;  // descending priority number: the next task is the last
 };
 
 }  // namespace framework

@@ -185,10 +185,10 @@ void List::Update() {
     if (!IsLoadedHead || !LoadHeadCallBack) return;
     engine::GridLayout* grid = Grid();
     if (!grid) return;
-    float threshold = (grid->cellSize.y + grid->spacing.y) * float(BufferSize * loadedBufferSize_);
+    float threshold = (grid->cellSize.y + grid->spacing.y) * float(BufferSize * loadedBufferSize);
     if (Content()->rect() && Content()->rect()->anchoredPosition().y >= threshold) {
-        int start = InitialItemNum + BufferSize * loadedBufferSize_;
-        ++loadedBufferSize_;
+        int start = InitialItemNum + BufferSize * loadedBufferSize;
+        ++loadedBufferSize;
         LoadHeadCallBack(start);
     }
 }

@@ -85,7 +85,7 @@ private:
     std::vector<engine::Ref<engine::Object>> items_;
     bool isVertical_ = true;
     bool isAutoDestroy_ = false;
-    int loadedBufferSize_ = 0;
+    int loadedBufferSize = 0;
 };
 
 }  // namespace framework::ui

@@ -12,10 +12,10 @@ namespace framework::ui {
 
 void Tab::OnCreate() {
     ZuvBehaviour::OnCreate();
-    toggleGroup_.Reset(ListedPart(object(), 0));
-    panelGroup_.Reset(ListedPart(object(), 1));
-    if (toggleGroup_) {
-        for (auto& child : toggleGroup_->children()) {
+    toggleGroup.Reset(ListedPart(object(), 0));
+    panelGroup.Reset(ListedPart(object(), 1));
+    if (toggleGroup) {
+        for (auto& child : toggleGroup->children()) {
             auto* toggle = child->Get<engine::Toggle>();
             if (!toggle) continue;
             toggleList.emplace_back(toggle);
@@ -24,8 +24,8 @@ void Tab::OnCreate() {
             if (texts.size() == 2) texts[1]->object().SetActive(toggle->isOn);
         }
     }
-    if (panelGroup_) {
-        for (auto& child : panelGroup_->children()) panelList.emplace_back(child.get());
+    if (panelGroup) {
+        for (auto& child : panelGroup->children()) panelList.emplace_back(child.get());
     }
 }
 

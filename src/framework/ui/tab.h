@@ -40,8 +40,8 @@ private:
     void Listen(engine::Toggle& toggle);
     void RemoveAt(size_t index);
 
-    engine::Ref<engine::Object> toggleGroup_;
-    engine::Ref<engine::Object> panelGroup_;
+    engine::Ref<engine::Object> toggleGroup;
+    engine::Ref<engine::Object> panelGroup;
     std::vector<engine::Connection> listeners_;  // one per toggle, in list order
 };
 

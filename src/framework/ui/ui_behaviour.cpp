@@ -32,8 +32,8 @@ void ZuvUIBehaviour::OnCreate() {
 }
 
 void ZuvUIBehaviour::InitObjectProperty() {
-    if (propertyInited_) return;
-    propertyInited_ = true;
+    if (propertyInited) return;
+    propertyInited = true;
     InitObjectProperty(*this, object());
 }
 

@@ -87,7 +87,7 @@ protected:
     void OnCreate() override;
 
 private:
-    bool propertyInited_ = false;
+    bool propertyInited = false;
 };
 
 }  // namespace framework::ui

@@ -11,7 +11,7 @@ GameDriver& GameDriver::Instance() {
 
 void GameDriver::AddHandler(const HandlerRecord& record) {
     if (!record) return;
-    auto& list = handlersDic_[record->eventID];
+    auto& list = handlersDic[record->eventID];
     if (std::find(list.begin(), list.end(), record) != list.end()) return;
     // The list is always in order, so the record goes after every one that does
     // not come after it: records equal in both keys keep the order they were added in.
@@ -23,8 +23,8 @@ void GameDriver::AddHandler(const HandlerRecord& record) {
 
 void GameDriver::RemoveHandler(const HandlerRecord& record) {
     if (!record) return;
-    auto found = handlersDic_.find(record->eventID);
-    if (found == handlersDic_.end()) return;
+    auto found = handlersDic.find(record->eventID);
+    if (found == handlersDic.end()) return;
     auto& list = found->second;
     auto last = std::find(list.rbegin(), list.rend(), record);
     if (last != list.rend()) list.erase(std::next(last).base());
@@ -37,8 +37,8 @@ int GameDriver::CompareHandler(const GameEventHandler& a, const GameEventHandler
 }
 
 bool GameDriver::ExecHandlers(std::string_view eventID, const EventPayload& payload) {
-    auto found = handlersDic_.find(eventID);
-    if (found == handlersDic_.end()) return false;
+    auto found = handlersDic.find(eventID);
+    if (found == handlersDic.end()) return false;
     // The map never drops a list, so this reference stays valid while handlers
     // register new ids; the length is read again before every call.
     auto& list = found->second;
@@ -52,8 +52,8 @@ bool GameDriver::ExecHandlers(std::string_view eventID, const EventPayload& payl
 std::vector<HandlerRecord> GameDriver::GetCanExecHandlers(std::string_view eventID,
                                                           const EventPayload& payload) {
     std::vector<HandlerRecord> yes;
-    auto found = handlersDic_.find(eventID);
-    if (found == handlersDic_.end()) return yes;
+    auto found = handlersDic.find(eventID);
+    if (found == handlersDic.end()) return yes;
     auto& list = found->second;
     for (size_t i = 0; i < list.size(); ++i) {
         HandlerRecord record = list[i];
@@ -64,13 +64,13 @@ std::vector<HandlerRecord> GameDriver::GetCanExecHandlers(std::string_view event
 
 const std::vector<HandlerRecord>& GameDriver::Handlers(std::string_view eventID) const {
     static const std::vector<HandlerRecord> none;
-    auto found = handlersDic_.find(eventID);
-    return found == handlersDic_.end() ? none : found->second;
+    auto found = handlersDic.find(eventID);
+    return found == handlersDic.end() ? none : found->second;
 }
 
 void GameDriver::Clear() {
     // Lists stay in the map, so a dispatch under way sees an empty list.
-    for (auto& entry : handlersDic_) entry.second.clear();
+    for (auto& entry : handlersDic) entry.second.clear();
 }
 
 }  // namespace gamecore

@@ -60,7 +60,7 @@ public:
     void Clear();
 
 private:
-    std::map<std::string, std::vector<HandlerRecord>, std::less<>> handlersDic_;
+    std::map<std::string, std::vector<HandlerRecord>, std::less<>> handlersDic;
 };
 
 }  // namespace gamecore

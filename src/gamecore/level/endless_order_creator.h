@@ -18,8 +18,8 @@ public:
     FoodType GetRandFoodType(engine::Random& random);
 
 private:
-    std::vector<FoodType> canUseSet_;  // still in the bag
-    std::vector<FoodType> inUseSet_;   // drawn since the last refill, in order
+    std::vector<FoodType> canUseSet;  // still in the bag
+    std::vector<FoodType> inUseSet;   // drawn since the last refill, in order
 };
 
 }  // namespace gamecore

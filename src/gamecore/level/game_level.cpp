@@ -22,10 +22,10 @@ std::vector<FoodConfig> GameLevel::GetNpcOrder() { return ParseOrder(NpcOrder())
 
 const std::vector<std::string>& GameLevel::GetNormalCustomerOrders() {
     if (!ordersMade_) {
-        normalCustomerOrders_ = NormalCustomerOrders();
+        normalCustomerOrders = NormalCustomerOrders();
         ordersMade_ = true;
     }
-    return normalCustomerOrders_;
+    return normalCustomerOrders;
 }
 
 std::vector<FoodConfig> GameLevel::GetNormalCustomerOrder(int entryIndex) {

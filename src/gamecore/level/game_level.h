@@ -105,7 +105,7 @@ protected:
 
 private:
     LevelProgress* progress_ = nullptr;
-    std::vector<std::string> normalCustomerOrders_;
+    std::vector<std::string> normalCustomerOrders;
     bool ordersMade_ = false;
 };
 

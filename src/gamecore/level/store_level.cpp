@@ -87,7 +87,7 @@ StoreLevel::StoreLevel(std::shared_ptr<const LevelTable> table, const LevelRow& 
     : table_(std::move(table)), row_(row) {
     static_cast<LevelFields&>(*this) = row.fields;
     if (row.endless) {
-        orderCreator_.Init(row.endless->bag);
+        orderCreator.Init(row.endless->bag);
         toppingChance_ = row.endless->toppingChance;
     }
 }
@@ -119,7 +119,7 @@ std::vector<FoodConfig> StoreLevel::GetNormalCustomerOrder(int entryIndex) {
     std::vector<FoodConfig> order;
     for (int i = 0; i < endless.orderSize; ++i) {
         FoodConfig dish;
-        dish.type = orderCreator_.GetRandFoodType(*random_);
+        dish.type = orderCreator.GetRandFoodType(*random_);
         auto options = table_->options.find(dish.type);
         if (options != table_->options.end()) {
             auto record = std::make_shared<FoodOptions>();

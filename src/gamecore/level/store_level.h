@@ -86,7 +86,7 @@ private:
     std::set<const GuideStep*> shownThisPlay_;
     std::set<int> armed_;              // step ids waiting for their target
     std::set<int> patienceHeldUntil_;  // step ids whose end lets the customers' patience go
-    EndlessOrderCreator orderCreator_;
+    EndlessOrderCreator orderCreator;
     std::map<int, std::vector<FoodConfig>> drawnOrders_;  // the endless orders by customer
     int toppingChance_ = 100;
     engine::Random ownRandom_;

@@ -50,23 +50,22 @@ const StoreLevels* StoreByKey(std::string_view key) {
     return nullptr;
 }
 
-int LevelNameNumber(LevelNumber level) {
+int GetLevelName(LevelNumber level) {
     auto* store = StoreOfLevel(level);
     if (store && !store->titleHead.empty()) return level.value - (store->first.value - 1);
     return level.value % 100;
 }
 
-std::string LevelTitle(LevelNumber level) {
+std::string GetLevelTitle(LevelNumber level) {
     auto* store = StoreOfLevel(level);
-    if (store && !store->titleHead.empty())
-        return fmt::format("{}{}", store->titleHead, LevelNameNumber(level));
+    if (store && !store->titleHead.empty()) return fmt::format("{}{}", store->titleHead, GetLevelName(level));
     return fmt::format("{}-{}", level.value / 100, level.value % 100);
 }
 
 std::string GetGameTypeIndexStr(StoreNumber store) {
     for (auto& s : kStores) {
         if (s.number != store) continue;
-        std::string title = LevelTitle(s.first);
+        std::string title = GetLevelTitle(s.first);
         return title.substr(0, title.find('-'));
     }
     return {};

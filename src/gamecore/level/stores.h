@@ -30,9 +30,9 @@ const StoreLevels* StoreByKey(std::string_view key);
 constexpr bool IsFestivalStore(StoreNumber store) { return store.value == 302 || store.value == 802; }
 
 // "1-1" for level 101, "N1-1" for 351, "10-46" for 1046.
-std::string LevelTitle(LevelNumber level);
+std::string GetLevelTitle(LevelNumber level);
 // The number part of the title: 1 for level 101 and for 351.
-int LevelNameNumber(LevelNumber level);
+int GetLevelName(LevelNumber level);
 // The part of a store's level titles before the "-": "1" for JianBing, "N1"
 // for ChunJie, "S4" for YouLeYuan; empty for no store. It follows the title of
 // a store's endless level.

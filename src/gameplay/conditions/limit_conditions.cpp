@@ -72,7 +72,7 @@ void TimeLimitCondition::OnRevive() {
 void CustomerLimitCondition::OnStart() {
     Listen(gamecore::GameEvent::Customer_Entry_Start, &CustomerLimitCondition::OnCustomerEntryStart);
     Listen(gamecore::GameEvent::Customer_Exit_Start, &CustomerLimitCondition::OnCustomerExitStart);
-    Listen(gamecore::GameEvent::Revive_Customer_Limit, &LevelConditionBase::OnReviveSuccess);
+    Listen(gamecore::GameEvent::Revive_Customer_Limit, &CustomerLimitCondition::OnNotifyRevive);
     entryLeft = exitLeft = customerLimit;
     UpdateEntryLeftText();
 }

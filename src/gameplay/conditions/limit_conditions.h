@@ -66,6 +66,11 @@ public:
     void UpdateEntryLeftText();
     gamecore::ReviveType GetReviveType() const override { return gamecore::ReviveType::Customer_Limit; }
     void OnRevive() override;
+    // The handler of the customer-limit revive event.
+    bool OnNotifyRevive(const gamecore::EventPayload&) {
+        OnRevive();
+        return false;
+    }
 
 protected:
     void OnStart() override;

@@ -12,13 +12,13 @@ void EventPermeate::Reset(std::shared_ptr<gamecore::GuideData> data) {
     guideData_ = std::move(data);
     lastTapTime_ = 0;
     isCanTouch_ = false;
-    timeLeftToOpenTouch_ = kTouchGuard;
+    timeLeftToOpenTouch = kTouchGuard;
 }
 
 void EventPermeate::Update() {
     if (isCanTouch_) return;
-    timeLeftToOpenTouch_ -= float(world().clock().realDeltaTime);
-    if (timeLeftToOpenTouch_ <= 0) isCanTouch_ = true;
+    timeLeftToOpenTouch -= float(world().clock().realDeltaTime);
+    if (timeLeftToOpenTouch <= 0) isCanTouch_ = true;
 }
 
 void EventPermeate::OnPointerDown(engine::PointerEvent& event) {

@@ -44,7 +44,7 @@ private:
     std::shared_ptr<gamecore::GuideData> guideData_;
     double lastTapTime_ = 0;
     bool isCanTouch_ = false;
-    float timeLeftToOpenTouch_ = kTouchGuard;
+    float timeLeftToOpenTouch = kTouchGuard;
 };
 
 }  // namespace gameplay

@@ -257,7 +257,7 @@ engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
         material_ = engine::Material::Make(spotlight->name);
         dark->material = material_;
     }
-    yVelocity_ = 0;
+    yVelocity = 0;
     if (float half = 0; Measure(center_, half)) {
         radius_ = half;
         current_ = kWideOpen;
@@ -307,7 +307,7 @@ void Guide::SetShaderValues() {
 
 void Guide::Update() {
     float dt = float(world().clock().deltaTime);
-    float next = engine::SpringTowards(current_, radius_, yVelocity_, kClosingTime, dt);
+    float next = engine::SpringTowards(current_, radius_, yVelocity, kClosingTime, dt);
     if (std::abs(next - current_) > 1e-5f) {
         current_ = next;
         SetShaderValues();

@@ -97,7 +97,7 @@ private:
     std::shared_ptr<gamecore::GuideData> guideData_;
     float radius_ = kWideOpen;
     float current_ = kWideOpen;
-    float yVelocity_ = 0;
+    float yVelocity = 0;
     glm::vec2 center_{0};
     glm::vec2 secondCenter_{0};
     float secondRadius_ = 0;

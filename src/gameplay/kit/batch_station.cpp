@@ -71,7 +71,7 @@ bool BatchStation::TryStart() {
     if (!CanStart()) return false;
     isInMake = true;
     isHaveMaked = true;
-    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
+    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? DoMakeInstant() : Making());
     return true;
 }
 

@@ -81,7 +81,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     virtual engine::Routine Making() = 0;
-    virtual engine::Routine MakingInstant() = 0;
+    virtual engine::Routine DoMakeInstant() = 0;
     // Puts a dish into every empty shown place and calls the level's hook
     // (once, or for each dish); the last dish made, or null.
     engine::Object* Fill(bool withEffect);

@@ -24,7 +24,7 @@ void Cooker::OnStart() {
     RestoreMake();
 }
 
-bool Cooker::TryStart() {
+bool Cooker::CheckFill() {
     if (!isCanFill) return false;
     if (!started()) {
         // A cooker shown in this very frame starts now rather than after its first update.
@@ -32,7 +32,7 @@ bool Cooker::TryStart() {
         cookTime = recipe.cookSeconds.Now();
     }
     using gameplay::GameLogic;
-    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? MakingInstant() : Making());
+    StartRoutine(GameLogic::Is(&GameLogic::isInstantMake) ? DoMakeInstant() : Making());
     return true;
 }
 

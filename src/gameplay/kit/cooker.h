@@ -72,9 +72,9 @@ public:
 
     virtual Recipe Describe() const = 0;
 
-    // Starts cooking when free; false when busy. With the instant-cook prop
+    // The fill request: starts cooking when free; false when busy. With the instant-cook prop
     // the instant steps run instead.
-    bool TryStart();
+    bool CheckFill();
     // Empties the cooker: routines stopped, food gone, smokes, burnt food and ring hidden.
     virtual void RestoreMake();
     // The end of the level: the cooker stays as it is, and falls silent.
@@ -88,7 +88,7 @@ protected:
     void OnDestroy() override;
 
     virtual engine::Routine Making() = 0;
-    virtual engine::Routine MakingInstant() = 0;
+    virtual engine::Routine DoMakeInstant() = 0;
     // The steps every cooker takes when its food is done: state, sound, smoke,
     // ring, level hook. Stores call it at the end of their routines.
     void MakeDone();

@@ -23,13 +23,13 @@ void DispenserStation::OnStart() {
         AddHandler(refill, fill);
 }
 
-void DispenserStation::OnNpcDianCan() {
-    Station::OnNpcDianCan();
+void DispenserStation::OnNotifyNpcDianCan() {
+    Station::OnNotifyNpcDianCan();
     FillAll();
 }
 
 void DispenserStation::FillAll() {
-    for (Cooker* machine : Cookers()) machine->TryStart();
+    for (Cooker* machine : Cookers()) machine->CheckFill();
 }
 
 engine::Routine DispenserMachine::Making() {
@@ -46,7 +46,7 @@ engine::Routine DispenserMachine::Making() {
     PutCup();
 }
 
-engine::Routine DispenserMachine::MakingInstant() {
+engine::Routine DispenserMachine::DoMakeInstant() {
     isCanFill = false;
     curState = CommonMakeState::Making;
     ShowPouring(true, kInstantClipSpeed);

@@ -35,7 +35,7 @@ protected:
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemRoots; }
     void OnStart() override;
     // The visitor's hook runs before the machines start.
-    void OnNpcDianCan() override;
+    void OnNotifyNpcDianCan() override;
 };
 
 // One machine: a moment after it starts it pours for its cook time, then
@@ -55,7 +55,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     // The cup, under the field name the store's templates give it.
     virtual const std::shared_ptr<const engine::Template>& CupTemplate() const { return donePrefab; }
     // By default the machine plays "cooking", looped at `speed`, while it

@@ -81,12 +81,14 @@ std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders) {
     return plates;
 }
 
+bool OnFillPan(const gamecore::EventPayload& payload) {
+    auto* holder = std::any_cast<framework::ExternalPrefab*>(&payload);
+    if (holder && *holder) (*holder)->CheckInstanceAnyway();
+    return true;
+}
+
 void ListenForRefill(gamecore::GameEventBehaviour& station, std::string_view event) {
-    station.AddHandler(event, [](const gamecore::EventPayload& payload) {
-        auto* holder = std::any_cast<framework::ExternalPrefab*>(&payload);
-        if (holder && *holder) (*holder)->CheckInstanceAnyway();
-        return true;
-    });
+    station.AddHandler(event, OnFillPan);
 }
 
 DEFINE_COMPONENT(HeldPlate);

@@ -57,7 +57,10 @@ void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order =
 // The plates waiting in the shown holders, in holder order; a holder whose
 // plate is still loading, or has just left, is skipped.
 std::vector<HeldPlate*> WaitingPlates(const PlateHolders& holders);
-// Answers the refill event of `station` by making a fresh plate in the holder.
+// The refill event's handler: the plate holder it carries makes a fresh plate,
+// whether or not it still holds one; true.
+bool OnFillPan(const gamecore::EventPayload& payload);
+// Answers the refill event of `station` with OnFillPan.
 void ListenForRefill(gamecore::GameEventBehaviour& station, std::string_view event);
 
 template <class T>

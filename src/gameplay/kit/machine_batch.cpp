@@ -23,7 +23,7 @@ engine::Routine MachineBatchStation::Making() {
     if (!plan.done.empty()) PlayOnce(plan.done);
 }
 
-engine::Routine MachineBatchStation::MakingInstant() {
+engine::Routine MachineBatchStation::DoMakeInstant() {
     if (plan.instantBegins && !plan.begin.empty()) PlayOnce(plan.begin);
     if (machine) machine->ShowLoading(kInstantClipSpeed);
     co_await engine::Wait(plan.instantSeconds);

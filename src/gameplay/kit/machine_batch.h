@@ -59,7 +59,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 }  // namespace kit

@@ -36,7 +36,7 @@ engine::Routine PosedCooker::Making() {
     MakeDone();
 }
 
-engine::Routine PosedCooker::MakingInstant() {
+engine::Routine PosedCooker::DoMakeInstant() {
     poses = NamePoses();
     ShowInstantEffect();
     if (recipe.instantSeconds) {

@@ -44,7 +44,7 @@ protected:
     virtual std::string_view OutEvent() const { return recipe.outEvent; }
 
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnKaoHu() override;
     void OnTapDone() override;
     void OnRevived() override;

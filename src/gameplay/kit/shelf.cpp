@@ -22,24 +22,24 @@ Shelf::~Shelf() = default;
 
 void Shelf::OnStart() {
     AddHandler(gamecore::GameEvent::NPC_All_Food_Received, [self = engine::Ref<Shelf>(this)](const auto&) {
-        if (self) self->Clear();
+        if (self) self->OnNpcAllFoodReceived();
         return false;
     });
 }
 
 size_t Shelf::OpenSlots() const {
-    if (slotsItem.empty()) return slots.size();
+    if (slotsItem.empty()) return Slots().size();
     auto item = UpgradeItemNamed(slotsItem);
     if (!item) {
         engine::log::Error("{}: unknown upgrade item '{}' for its slots", object().Path(), slotsItem);
-        return slots.size();
+        return Slots().size();
     }
-    return std::min(size_t(std::max(SlotCount(*item), 0)), slots.size());
+    return std::min(size_t(std::max(SlotCount(*item), 0)), Slots().size());
 }
 
 std::optional<size_t> Shelf::FreeSlot() const {
     for (size_t i = 0; i < OpenSlots(); ++i) {
-        engine::Object* slot = slots[i].get();
+        engine::Object* slot = Slots()[i].get();
         if (!slot) continue;
         // A dish that left was handed to the flying layer, or is going.
         bool taken = std::any_of(slot->children().begin(), slot->children().end(),
@@ -49,10 +49,10 @@ std::optional<size_t> Shelf::FreeSlot() const {
     return std::nullopt;
 }
 
-bool Shelf::HasRoom() const { return FreeSlot().has_value(); }
+bool Shelf::OnNotifyCheckPos() const { return FreeSlot().has_value(); }
 
 void Shelf::AnswerOn(std::string_view checkEvent, std::string_view addEvent) {
-    AnswerWith(*this, checkEvent, &Shelf::HasRoom);
+    AnswerWith(*this, checkEvent, &Shelf::OnNotifyCheckPos);
     HearWithPayload<engine::Object*>(*this, addEvent, [](Shelf& shelf, engine::Object* dish) {
         if (dish) shelf.OnNotifyAddOne(*dish);
     });
@@ -64,8 +64,8 @@ void Shelf::OnNotifyAddOne(engine::Object& dish) {
 
 bool Shelf::Holds(const DoneBase& dish) const {
     const engine::Object* parent = dish.object().parent();
-    return parent &&
-           std::any_of(slots.begin(), slots.end(), [&](const auto& slot) { return slot.get() == parent; });
+    return parent && std::any_of(Slots().begin(), Slots().end(),
+                                 [&](const auto& slot) { return slot.get() == parent; });
 }
 
 bool Shelf::Take(DoneBase& dish) {
@@ -73,13 +73,13 @@ bool Shelf::Take(DoneBase& dish) {
     if (!free) return false;
     dish.SetCanTap(false);
     dish.StopNormalAddAnim();
-    dish.object().SetParent(slots[*free].get(), true);
+    dish.object().SetParent(Slots()[*free].get(), true);
     auto& placed = dish.transform();
     float seconds = glm::length(glm::vec2(placed.localPosition())) / kShelfSlideSpeed;
 
     // One slide a slot, bound to the dish that goes there.
-    slides_.resize(slots.size());
-    auto& slide = slides_[*free];
+    actionNodes.resize(Slots().size());
+    auto& slide = actionNodes[*free];
     if (!slide) slide = std::make_unique<actions::CCNode>();
     slide->StopAllActions();
     slide->CombineGameObject(&dish.object());
@@ -89,36 +89,41 @@ bool Shelf::Take(DoneBase& dish) {
         actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint{0, 0}),
                                  std::make_shared<actions::CCRotateTo>(seconds, 0.0f)),
         std::make_shared<actions::CCDelayTime>(0.1f), std::make_shared<actions::CCCallFunc>([landed, self] {
-            if (!landed) return;
-            landed->transform().SetLocalPosition({0, 0, 0});
-            landed->transform().SetLocalEulerAngles({0, 0, 0});
-            landed->SetCanTap(true);
-            auto* bounce = landed->object().Get<FoodAddAnim>();
-            (bounce ? *bounce : landed->object().Add<FoodAddAnim>()).Play();
-            if (self) self->OnLanded(*landed);
+            if (landed && self) self->foodMoveFinished(*landed);
         })));
     return true;
 }
 
-void Shelf::Clear() {
-    for (auto& slide : slides_)
+void Shelf::foodMoveFinished(DoneBase& dish) {
+    dish.transform().SetLocalPosition({0, 0, 0});
+    dish.transform().SetLocalEulerAngles({0, 0, 0});
+    dish.SetCanTap(true);
+    auto* bounce = dish.object().Get<FoodAddAnim>();
+    (bounce ? *bounce : dish.object().Add<FoodAddAnim>()).Play();
+}
+
+void Shelf::OnNpcAllFoodReceived() {
+    for (auto& slide : actionNodes)
         if (slide) slide->StopAllActions();
-    for (const auto& slot : slots)
+    for (const auto& slot : Slots())
         if (slot)
             for (auto& child : slot->children()) world().Destroy(*child);
 }
 
 void Shelf::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    for (auto& slide : slides_)
+    for (auto& slide : actionNodes)
         if (slide) slide->StopAllActions();
 }
 
-TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf) {
-    if (!dish.CanTap()) return TapResult::Kept;
-    if (dish.TrySendFood()) return TapResult::Served;
-    if (shelf && !shelf->Holds(dish) && shelf->Take(dish)) return TapResult::Shelved;
-    return TapResult::Kept;
+bool SendToShelf(DoneBase& dish, std::string_view checkEvent, std::string_view addEvent) {
+    if (!dish.ExecHandlers(checkEvent)) {
+        engine::log::Info("{}: the shelf is full; the dish stays where it stands", dish.object().Path());
+        return false;
+    }
+    dish.SetCanTap(false);
+    dish.ExecHandlers(addEvent, &dish.object());
+    return true;
 }
 
 DEFINE_COMPONENT(Shelf);

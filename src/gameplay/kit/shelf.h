@@ -22,9 +22,8 @@ inline constexpr float kShelfSlideSpeed = 2000;
 
 // A dish slides from where it stands into the first free slot, turning
 // straight as it goes, and can be tapped once it has landed; leaving it frees
-// the slot. The story visitor's finished meal clears the shelf. The grade of
-// `slotsItem` (its registered count) opens the first slots; without one, all
-// of them are open.
+// the slot. Each stall's shelf keeps its own slot list. The story visitor's finished meal clears the shelf.
+// The grade of `slotsItem` (its registered count) opens the first slots; without one, all of them are open.
 class Shelf : public gamecore::GameEventBehaviour {
     COMPONENT(Shelf, gamecore::GameEventBehaviour)
 
@@ -32,18 +31,19 @@ public:
     Shelf();
     ~Shelf() override;
 
-    std::vector<engine::Ref<engine::Object>> slots;  // in the order they fill
-    std::string slotsItem;                           // "Kao_Jia"; empty: every slot is open
-    FIELDS(slots, slotsItem)
+    std::string slotsItem;  // "Kao_Jia"; empty: every slot is open
+    FIELDS(slotsItem)
 
+    // The slots, in the order they fill; a slot is free when it holds no dish.
+    virtual const std::vector<engine::Ref<engine::Object>>& Slots() const = 0;
     size_t OpenSlots() const;
-    bool HasRoom() const;
+    bool OnNotifyCheckPos() const;
     // The dish slides into the first free open slot; false when none is free.
     bool Take(DoneBase& dish);
     // Whether the dish stands on (or slides to) this shelf.
     bool Holds(const DoneBase& dish) const;
-    // Every dish on the shelf goes.
-    void Clear();
+    // The story visitor's whole order was received: every dish on the shelf goes.
+    void OnNpcAllFoodReceived();
     // A dish sent here on the bus, by its scene object: it slides into the
     // first free slot; an object that is no dish, or a full shelf, leaves it be.
     void OnNotifyAddOne(engine::Object& dish);
@@ -54,19 +54,19 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-    // A dish has landed in its slot and can be tapped (a lesson may point at it).
-    virtual void OnLanded(DoneBase& /*dish*/) {}
+    // The dish has slid into its slot: it lies straight there, bounces and can
+    // be tapped. A store that points a lesson at it extends this.
+    virtual void foodMoveFinished(DoneBase& dish);
 
 private:
     std::optional<size_t> FreeSlot() const;
-    std::vector<std::unique_ptr<actions::CCNode>> slides_;  // by slot
+    std::vector<std::unique_ptr<actions::CCNode>> actionNodes;  // one a slot, moving its dish in
 };
 
-// What a tap on a finished dish came to.
-enum class TapResult { Served, Shelved, Kept };
-
-// A tap on a finished dish: served when an order takes it, else onto the
-// shelf when it is not there already and the shelf has room, else kept.
-TapResult ServeOrShelve(DoneBase& dish, Shelf* shelf);
+// A dish no order took goes to its stall's shelf over the bus: `checkEvent`
+// asks the shelf whether a slot is free and, when one is, the dish stops taking
+// taps and `addEvent` carries its object there. False, with the full shelf
+// logged, when none is free; the dish then stays where it stands.
+bool SendToShelf(DoneBase& dish, std::string_view checkEvent, std::string_view addEvent);
 
 }  // namespace kit

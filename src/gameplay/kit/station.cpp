@@ -100,12 +100,12 @@ void Station::OnStart() {
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
     if (plan.hooksRushStart) HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
-        if (self) self->OnNpcDianCan();
+        if (self) self->OnNotifyNpcDianCan();
         return false;
     });
     HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
-        if (self) self->OnAllFoodReceived();
+        if (self) self->OnNpcAllFoodReceived();
         return false;
     });
     AddHandler(GameEvent::Game_End, [self](const gamecore::EventPayload&) {
@@ -127,14 +127,14 @@ Cooker* Station::StartFirstFree(int kind) {
     for (Cooker* cooker : Cookers()) {
         if (!cooker->isCanFill) continue;
         cooker->kind = kind;
-        if (cooker->TryStart()) return cooker;
+        if (cooker->CheckFill()) return cooker;
     }
     return nullptr;
 }
 
-void Station::OnNpcDianCan() { Hook("OnNpcDianCan", *this); }
+void Station::OnNotifyNpcDianCan() { Hook("OnNpcDianCan", *this); }
 
-void Station::OnAllFoodReceived() {
+void Station::OnNpcAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();
     if (const PlateHolders* plates = Describe().plates) ResetPlates(*plates);
 }

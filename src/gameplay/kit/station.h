@@ -120,8 +120,8 @@ protected:
     virtual const std::vector<engine::Ref<engine::Object>>* Locks() const {
         return slotLocks.empty() ? nullptr : &slotLocks;
     }
-    virtual void OnNpcDianCan();
-    virtual void OnAllFoodReceived();
+    virtual void OnNotifyNpcDianCan();
+    virtual void OnNpcAllFoodReceived();
     virtual void OnGameEnd();
 
 private:

@@ -214,7 +214,7 @@ void StepCooker::Revive() {
 void StepCooker::OnTap() {
     switch (curState) {
         case State::Reset:
-            if (plan_.startsOnTap) TryStart();
+            if (plan_.startsOnTap) CheckFill();
             break;
         case State::Making: {
             const CookStep& step = plan_.steps[size_t(step_)];
@@ -244,7 +244,7 @@ void StepCooker::RestoreMake() {
     tapped_ = false;
     for (const auto& look : plan_.looks) HideLook(look);
     Play(plan_.rest);
-    if (plan_.startsItself) TryStart();
+    if (plan_.startsItself) CheckFill();
 }
 
 bool GiveFirst(const std::vector<Cooker*>& cookers, std::string_view ingredient) {

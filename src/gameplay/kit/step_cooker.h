@@ -134,7 +134,7 @@ protected:
 
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override { return Making(); }
+    engine::Routine DoMakeInstant() override { return Making(); }
     void OnKaoHu() override;
     void OnTap() override;
     void OnTapDone() override;

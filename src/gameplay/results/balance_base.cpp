@@ -35,7 +35,7 @@ gamecore::LevelNumber BalanceBase::ChosenLevel() {
 }
 
 void BalanceBase::OnStart() {
-    if (levelIndexTxt) levelIndexTxt->SetText(LevelTitle(ChosenLevel()));
+    if (levelIndexTxt) levelIndexTxt->SetText(GetLevelTitle(ChosenLevel()));
     if (titleTxtRoot) engine::LayoutRebuilder::ForceRebuild(*titleTxtRoot);
     Wire(CloseBtn, &BalanceBase::OnCloseBtn);
 }

@@ -57,7 +57,7 @@ void LevelDetailPanel::OnCreate() {
     UserDataMgr& data = UserDataMgr::Instance();
     levelIndex = data.curChooseLevelIndex;
     LevelNumber level{levelIndex};
-    SetText(levelIndexTxt, gamecore::LevelTitle(level));
+    SetText(levelIndexTxt, gamecore::GetLevelTitle(level));
     std::unique_ptr<gamecore::GameLevel> definition = gamecore::LevelFactory::CreateLevelConfig(level);
     int state = data.GetLevelState(level);
     for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], int(i) < state);

@@ -81,7 +81,7 @@ void LevelListItem::Init(LevelNumber level) {
         SetShown(star2, state >= 2);
         SetShown(star3, state >= 3);
         SetShown(nameTxt, true);
-        SetText(nameTxt, std::to_string(gamecore::LevelNameNumber(level)));
+        SetText(nameTxt, std::to_string(gamecore::GetLevelName(level)));
         if (board && openSprite) board->SetSprite(openSprite);
     } else {
         // A locked level shows that a story visitor comes in it.

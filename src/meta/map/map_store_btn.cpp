@@ -42,7 +42,7 @@ bool LevelPassed(LevelNumber level) { return UserDataMgr::Instance().GetLevelSta
 
 // A store that cannot be bought yet says which level opens it, at the store.
 void RefuseUntilPassed(LevelNumber level, const engine::Object& tapped) {
-    std::string text = TermWithLevel("tips_unlock_pre_store", gamecore::LevelTitle(level));
+    std::string text = TermWithLevel("tips_unlock_pre_store", gamecore::GetLevelTitle(level));
     framework::ui::UIOverlay::Instance().ShowTipAt(text, tapped);
     PlaySound("audio|click");
 }

@@ -213,7 +213,7 @@ void UnlockHiddenStoreItem::InitUI(int levelIndex) {
     index = levelIndex;
     UserDataMgr& data = UserDataMgr::Instance();
     LevelNumber level(levelIndex);
-    SetText(indexStr, gamecore::LevelTitle(level));
+    SetText(indexStr, gamecore::GetLevelTitle(level));
     if (storeIcons) storeIcons->InitUI(data.GetLevelGameType(level));
     int state = data.GetLevelState(level);
     for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], static_cast<int>(i) < state);

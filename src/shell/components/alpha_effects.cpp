@@ -19,15 +19,15 @@ uint8_t Byte(int value) { return uint8_t(std::clamp(value, 0, 255)); }
 // ---- Image fade ----
 
 void UIImageAlphaEffect::OnEnable() {
-    nodeTime_->CombineGameObject(&object());
-    nodeTime_->SetOpacity(Byte(_from));
+    nodeTime->CombineGameObject(&object());
+    nodeTime->SetOpacity(Byte(_from));
 }
 
 void UIImageAlphaEffect::OnStart() {
     if (isExuteInPrefab) RunFade();
 }
 
-void UIImageAlphaEffect::OnDestroy() { nodeTime_->StopAllActions(); }
+void UIImageAlphaEffect::OnDestroy() { nodeTime->StopAllActions(); }
 
 void UIImageAlphaEffect::StartFade(float time, int to, int from) {
     _from = from;
@@ -38,12 +38,12 @@ void UIImageAlphaEffect::StartFade(float time, int to, int from) {
 }
 
 void UIImageAlphaEffect::RunFade() {
-    nodeTime_->StopAllActions();
+    nodeTime->StopAllActions();
     auto fade =
         std::make_shared<actions::CCEaseCubicIn>(std::make_shared<actions::CCFadeTo>(_time, Byte(_to)));
     auto end =
         std::make_shared<actions::CCCallFunc>([this] { FadeEnded(); }, engine::Ref<engine::Tracked>(this));
-    nodeTime_->RunAction(std::make_shared<actions::CCSequence>(fade, end));
+    nodeTime->RunAction(std::make_shared<actions::CCSequence>(fade, end));
 }
 
 void UIImageAlphaEffect::FadeEnded() {
@@ -64,14 +64,14 @@ void UIVertexLitAlphaEffect::OnEnable() {
         auto found = material_->vectors.find(kColor);
         color_ = found == material_->vectors.end() ? glm::vec4(1) : found->second;
     }
-    colorNormalization_ = float(mainColorTo) / 255;
+    colorNormalization = float(mainColorTo) / 255;
 }
 
 void UIVertexLitAlphaEffect::LateUpdate() {
     if (!material_) return;
     startTime_ += float(world().clock().deltaTime);
-    alpha_ = time > 0 ? std::min(colorNormalization_, startTime_ / time * colorNormalization_)
-                      : colorNormalization_;
+    alpha_ =
+        time > 0 ? std::min(colorNormalization, startTime_ / time * colorNormalization) : colorNormalization;
     material_->vectors[std::string(kColor)] = glm::vec4(color_.r, color_.g, color_.b, alpha_);
 }
 

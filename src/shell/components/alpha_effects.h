@@ -26,7 +26,7 @@ public:
 
     // Fades toward `to` from the current opacity now; `from` takes effect at the next enabling.
     void StartFade(float time, int to, int from);
-    uint8_t opacity() const { return nodeTime_->Opacity(); }
+    uint8_t opacity() const { return nodeTime->Opacity(); }
 
 protected:
     void OnEnable() override;
@@ -37,7 +37,7 @@ private:
     void RunFade();
     void FadeEnded();
 
-    std::unique_ptr<actions::CCNodeRGBA> nodeTime_ = std::make_unique<actions::CCNodeRGBA>();
+    std::unique_ptr<actions::CCNodeRGBA> nodeTime = std::make_unique<actions::CCNodeRGBA>();
 };
 
 class UIVertexLitAlphaEffect : public engine::Component {
@@ -59,7 +59,7 @@ protected:
 private:
     std::shared_ptr<engine::Material> material_;
     glm::vec4 color_{1};
-    float colorNormalization_ = 1;
+    float colorNormalization = 1;
     float startTime_ = 0;
     float alpha_ = 0;
 };

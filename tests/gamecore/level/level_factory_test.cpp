@@ -282,9 +282,9 @@ TEST_F(Factory, ListsEveryLevelStoreByStore) {
 TEST(LevelTitles, FollowTheStoreOfTheLevel) {
     const std::pair<int, const char*> cases[] = {{101, "1-1"},    {125, "1-25"},  {351, "N1-1"},
                                                  {1046, "10-46"}, {1201, "12-1"}, {1696, "S5-46"}};
-    for (auto [level, title] : cases) EXPECT_EQ(gamecore::LevelTitle(LevelNumber{level}), title) << level;
-    EXPECT_EQ(gamecore::LevelNameNumber(LevelNumber{351}), 1);
-    EXPECT_EQ(gamecore::LevelNameNumber(LevelNumber{1046}), 46);
+    for (auto [level, title] : cases) EXPECT_EQ(gamecore::GetLevelTitle(LevelNumber{level}), title) << level;
+    EXPECT_EQ(gamecore::GetLevelName(LevelNumber{351}), 1);
+    EXPECT_EQ(gamecore::GetLevelName(LevelNumber{1046}), 46);
 }
 
 TEST(LevelTitles, EachStoresIndexIsTheTitlesHead) {

@@ -43,7 +43,7 @@ protected:
         co_await engine::Wait(makeTime);
         Fill(false);
     }
-    engine::Routine MakingInstant() override { return Making(); }
+    engine::Routine DoMakeInstant() override { return Making(); }
 };
 DEFINE_COMPONENT(Steamer);
 

@@ -47,7 +47,7 @@ protected:
         ++starts;
     }
     engine::Routine Making() override { co_return; }
-    engine::Routine MakingInstant() override { co_return; }
+    engine::Routine DoMakeInstant() override { co_return; }
 };
 DEFINE_COMPONENT(ClosedMachine);
 

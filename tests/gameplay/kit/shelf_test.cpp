@@ -1,9 +1,9 @@
 // The shelf for dishes a tap could not serve, on a made-up skewer and a rack
-// of three slots: a dish slides into the first free open slot and can be
-// tapped once there, a full rack keeps the dish where it stood, the grade
-// opens the slots, a dish that left frees its slot, and the story visitor's
-// finished meal clears the rack; a rack that answers on the bus says whether
-// it has room and takes the dish an event carries.
+// of three slots: a dish sent to the rack slides into the first free open slot
+// and can be tapped once there, a full rack keeps the dish where it stood, the
+// grade opens the slots, a dish that left frees its slot, and the story
+// visitor's finished meal clears the rack; a rack that answers on the bus says
+// whether it has room and takes the dish an event carries.
 
 #include "gameplay/kit/shelf.h"
 #include "gameplay/kit/grades.h"
@@ -34,14 +34,22 @@ class CountingShelf : public kit::Shelf {
     COMPONENT(CountingShelf, kit::Shelf)
 
 public:
+    std::vector<engine::Ref<engine::Object>> slots;
     std::vector<kit::DoneBase*> landed;
 
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return slots; }
+
 protected:
-    void OnLanded(kit::DoneBase& dish) override { landed.push_back(&dish); }
+    void foodMoveFinished(kit::DoneBase& dish) override {
+        Shelf::foodMoveFinished(dish);
+        landed.push_back(&dish);
+    }
 };
 DEFINE_COMPONENT(CountingShelf);
 
 constexpr gamecore::UpgradeItem kRack{9101};
+constexpr std::string_view kCheck = "Check_Test_Rack_Pos";
+constexpr std::string_view kAdd = "Add_One_Test_Skewer";
 
 class ShelfTest : public ::testing::Test {
 protected:
@@ -90,10 +98,11 @@ protected:
 
 TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
     CountingShelf& rack = Rack();
+    rack.AnswerOn(kCheck, kAdd);
     Skewer& skewer = Done();
-    ASSERT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Shelved) << "no order waits for it";
+    ASSERT_TRUE(kit::SendToShelf(skewer, kCheck, kAdd));
     EXPECT_TRUE(rack.Holds(skewer));
-    EXPECT_EQ(skewer.object().parent(), rack.slots[0].get());
+    EXPECT_EQ(skewer.object().parent(), rack.Slots()[0].get());
     EXPECT_FALSE(skewer.CanTap()) << "not while it slides";
     Run(0.1);
     EXPECT_NEAR(glm::length(skewer.transform().localPosition()), 200, 20)
@@ -104,7 +113,6 @@ TEST_F(ShelfTest, AnUnservedDishSlidesIntoTheFirstFreeSlotAndIsTappableThere) {
     EXPECT_NEAR(skewer.transform().localEulerAngles().z, 0, 1e-3) << "it lies straight in its slot";
     EXPECT_TRUE(skewer.CanTap());
     EXPECT_EQ(rack.landed, (std::vector<kit::DoneBase*>{&skewer})) << "told once, as it lands";
-    EXPECT_EQ(kit::ServeOrShelve(skewer, &rack), kit::TapResult::Kept) << "a shelved dish stays where it is";
 }
 
 TEST_F(ShelfTest, AFullShelfKeepsTheDishWhereItStands) {
@@ -116,11 +124,12 @@ TEST_F(ShelfTest, AFullShelfKeepsTheDishWhereItStands) {
         SCOPED_TRACE(c.grade);
         grade = c.grade;
         kit::Shelf& rack = Rack("Test_Rack");
+        rack.AnswerOn(kCheck, kAdd);
         EXPECT_EQ(rack.OpenSlots(), c.open);
         for (size_t i = 0; i < c.open; ++i) EXPECT_TRUE(rack.Take(Done()));
         Skewer& last = Done();
         engine::Object* grill = last.object().parent();
-        EXPECT_EQ(kit::ServeOrShelve(last, &rack), kit::TapResult::Kept);
+        EXPECT_FALSE(kit::SendToShelf(last, kCheck, kAdd));
         EXPECT_EQ(last.object().parent(), grill);
         EXPECT_TRUE(last.CanTap());
         world.DestroyNow(rack.object());
@@ -134,33 +143,33 @@ TEST_F(ShelfTest, ADishThatLeftFreesItsSlotAndTheVisitorsMealClearsTheShelf) {
         skewers.push_back(&Done());
         rack.Take(*skewers.back());
     }
-    EXPECT_FALSE(rack.HasRoom());
+    EXPECT_FALSE(rack.OnNotifyCheckPos());
     skewers[1]->object().SetParent(nullptr);  // served: it flies off above the kitchen
     Skewer& next = Done();
     EXPECT_TRUE(rack.Take(next));
-    EXPECT_EQ(next.object().parent(), rack.slots[1].get());
+    EXPECT_EQ(next.object().parent(), rack.Slots()[1].get());
 
     gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_All_Food_Received);
     world.Step(0);
-    for (const auto& slot : rack.slots) EXPECT_TRUE(slot->children().empty());
+    for (const auto& slot : rack.Slots()) EXPECT_TRUE(slot->children().empty());
     EXPECT_EQ(rack.OpenSlots(), 3u);
-    EXPECT_TRUE(rack.HasRoom());
+    EXPECT_TRUE(rack.OnNotifyCheckPos());
 }
 
 TEST_F(ShelfTest, OnTheBusItSaysWhetherItHasRoomAndTakesTheDishSentToIt) {
     grade = 1;
     kit::Shelf& rack = Rack("Test_Rack");
-    rack.AnswerOn("Check_Test_Rack_Pos", "Add_One_Test_Skewer");
+    rack.AnswerOn(kCheck, kAdd);
     auto& driver = gamecore::GameDriver::Instance();
-    EXPECT_TRUE(driver.ExecHandlers("Check_Test_Rack_Pos"));
+    EXPECT_TRUE(driver.ExecHandlers(kCheck));
     Skewer& skewer = Done();
-    EXPECT_FALSE(driver.ExecHandlers("Add_One_Test_Skewer", &skewer.object())) << "left to the others";
+    EXPECT_FALSE(driver.ExecHandlers(kAdd, &skewer.object())) << "left to the others";
     EXPECT_TRUE(rack.Holds(skewer));
-    EXPECT_FALSE(driver.ExecHandlers("Check_Test_Rack_Pos")) << "its one open slot is taken";
-    driver.ExecHandlers("Add_One_Test_Skewer", static_cast<engine::Object*>(nullptr));
-    driver.ExecHandlers("Add_One_Test_Skewer");  // nothing carried: nothing taken, nothing broken
+    EXPECT_FALSE(driver.ExecHandlers(kCheck)) << "its one open slot is taken";
+    driver.ExecHandlers(kAdd, static_cast<engine::Object*>(nullptr));
+    driver.ExecHandlers(kAdd);  // nothing carried: nothing taken, nothing broken
     world.DestroyNow(rack.object());
-    EXPECT_FALSE(driver.ExecHandlers("Check_Test_Rack_Pos")) << "a rack that is gone has no room";
+    EXPECT_FALSE(driver.ExecHandlers(kCheck)) << "a rack that is gone has no room";
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ protected:
     // The soup with both toppings in, `at` seconds into its simmer.
     StepDish& SoupSimmering(double at = 0) {
         StepDish& soup = Make(0);
-        soup.TryStart();
+        soup.CheckFill();
         Run(1.05);
         soup.TryAdd("leek");
         soup.TryAdd("egg");
@@ -203,8 +203,8 @@ TEST_F(StepCookerTest, TheSoupGoesThroughItsStepsOnTimeAtEachGrade) {
         grade = c.grade;
         StepDish& soup = Make(0);
         EXPECT_EQ(soup.CurrentStep(), kit::StepCooker::kEmpty);
-        ASSERT_TRUE(soup.TryStart());
-        EXPECT_FALSE(soup.TryStart()) << "a busy cooker takes no second dish";
+        ASSERT_TRUE(soup.CheckFill());
+        EXPECT_FALSE(soup.CheckFill()) << "a busy cooker takes no second dish";
         EXPECT_EQ(soup.curState, State::Making);
         EXPECT_EQ(Pose(soup), "raw");
         EXPECT_TRUE(Shown(soup.smokeMake));
@@ -250,7 +250,7 @@ TEST_F(StepCookerTest, TheSoupGoesThroughItsStepsOnTimeAtEachGrade) {
 // holds the dish in its step until the revive.
 TEST_F(StepCookerTest, ARevivedDishGoesOnFromTheStepItBurntIn) {
     StepDish& soup = Make(0);
-    soup.TryStart();
+    soup.CheckFill();
     Run(1.05);
     ASSERT_EQ(soup.CurrentStep(), 1);
     soup.TryAdd("leek");
@@ -289,7 +289,7 @@ TEST_F(StepCookerTest, ARevivedDishGoesOnFromTheStepItBurntIn) {
 
 TEST_F(StepCookerTest, AReviveRestartsTheRingOfADishThatHadNotBurnt) {
     StepDish& soup = Make(0);
-    soup.TryStart();
+    soup.CheckFill();
     Run(1.05 + 2.5);
     ASSERT_EQ(soup.CurrentStep(), 1);
     Revive();
@@ -303,7 +303,7 @@ TEST_F(StepCookerTest, AReviveRestartsTheRingOfADishThatHadNotBurnt) {
 // while the ring of a step before still runs.
 TEST_F(StepCookerTest, DoneFoodThatNeverBurnsWaitsWithoutARing) {
     StepDish& soup = Make(3);
-    soup.TryStart();
+    soup.CheckFill();
     Run(1.05);
     ASSERT_TRUE(soup.daoJiShi->IsCounting()) << "the toppings' step keeps its ring";
     soup.TryAdd("leek");
@@ -336,7 +336,7 @@ TEST_F(StepCookerTest, AResetEmptiesTheCookerFromAnyStep) {
         EXPECT_FALSE(soup.daoJiShi->IsCounting());
         Run(3);
         EXPECT_EQ(soup.curState, State::Reset) << "no routine of the old dish goes on";
-        ASSERT_TRUE(soup.TryStart());
+        ASSERT_TRUE(soup.CheckFill());
         EXPECT_EQ(soup.CurrentStep(), 0);
         world.DestroyNow(soup.object());
     }
@@ -346,7 +346,7 @@ TEST_F(StepCookerTest, AResetEmptiesTheCookerFromAnyStep) {
 TEST_F(StepCookerTest, AnIngredientGoesToTheFirstCookerWaitingForIt) {
     StepDish& first = Make(0);
     StepDish& second = Make(0);
-    for (StepDish* soup : {&first, &second}) soup->TryStart();
+    for (StepDish* soup : {&first, &second}) soup->CheckFill();
     Run(1.05);
     std::vector<kit::Cooker*> row{&first, &second};
     EXPECT_TRUE(kit::GiveFirst(row, "egg"));
@@ -423,7 +423,7 @@ TEST_F(StepCookerTest, AStationFeedsATapToItsCookersOfOneKind) {
     EXPECT_EQ(row.CookersOf<CrockDish>(), (std::vector<CrockDish*>{firstCrock, secondCrock}));
     EXPECT_EQ(row.CookersOf<StepDish>().size(), 4u) << "a crock is a pot too";
 
-    kit::FeedFirst<CrockDish>(row, "Tap_Src_Test_Crock", &kit::Cooker::TryStart);
+    kit::FeedFirst<CrockDish>(row, "Tap_Src_Test_Crock", &kit::Cooker::CheckFill);
     auto crock = [] { return gamecore::GameDriver::Instance().ExecHandlers("Tap_Src_Test_Crock"); };
     EXPECT_TRUE(crock());
     EXPECT_TRUE(crock());
@@ -457,7 +457,7 @@ TEST_F(StepCookerTest, AnEventHookedForTheLevelIsToldWithItsStation) {
 TEST_F(StepCookerTest, ALookThePlanLacksIsAnErrorThatNamesTheStep) {
     test::ExpectErrors errors;
     StepDish& soup = Make(2);
-    soup.TryStart();
+    soup.CheckFill();
     ASSERT_EQ(errors.messages.size(), 1u);
     EXPECT_NE(errors.messages[0].find("no look 7"), std::string::npos) << errors.messages[0];
     EXPECT_NE(errors.messages[0].find("step 'boil'"), std::string::npos) << errors.messages[0];
@@ -519,7 +519,7 @@ TEST_F(StepCookerTest, TheInstantPropSkipsOrShortensTheTimedSteps) {
     auto& game = world.CreateObject("game").Add<gameplay::GameLogic>();
     game.isInstantMake = true;
     StepDish& soup = Make(0);
-    soup.TryStart();
+    soup.CheckFill();
     EXPECT_EQ(soup.CurrentStep(), 1) << "the boil is skipped at once";
     EXPECT_EQ(soup.begun, (std::vector<int>{0, 1}));
     soup.TryAdd("leek");

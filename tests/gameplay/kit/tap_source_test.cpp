@@ -34,7 +34,7 @@ protected:
         BeginMaking();
         co_return;
     }
-    engine::Routine MakingInstant() override { return Making(); }
+    engine::Routine DoMakeInstant() override { return Making(); }
 };
 DEFINE_COMPONENT(TeaPot);
 

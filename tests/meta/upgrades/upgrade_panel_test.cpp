@@ -111,7 +111,7 @@ TEST_F(UpgradeScreens, ALockedCardNamesTheLevelWhoseWinOpensIt) {
                     return std::ranges::find(level.onPass.open, item) != level.onPass.open.end();
                 });
             ASSERT_NE(opener, levels->rows.end()) << "no level opens " << row.item;
-            EXPECT_EQ(row.unlock, gamecore::LevelTitle(opener->fields.levelIndex))
+            EXPECT_EQ(row.unlock, gamecore::GetLevelTitle(opener->fields.levelIndex))
                 << row.item << "'s card names another level than the one that opens it";
             ++cards;
         }

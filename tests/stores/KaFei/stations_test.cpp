@@ -43,7 +43,7 @@ protected:
         return [this, station]() -> size_t {
             if (station == "coffee") return FullServings() + CoffeePlate().CheckIsHaveBei();
             if (station == "puffs") return Shelved(true) + Shelved(false) + PuffPlate().HasFood();
-            return Standing(Rack().slots) + MugPlate().HasFood();
+            return Standing(Rack().Slots()) + MugPlate().HasFood();
         };
     }
     void Bake() {
@@ -282,13 +282,13 @@ TEST_F(CoffeeStations, FinishedCupsNobodyOrderedWaitInTheRack) {
         kafei::DoneZhouBian* cup = &MugPlate();
         Tap(cup->object());
         Wait(0.6);
-        EXPECT_EQ(Standing(Rack().slots), std::min<size_t>(made, 3));
+        EXPECT_EQ(Standing(Rack().Slots()), std::min<size_t>(made, 3));
         EXPECT_EQ(cup->isInContainer, made <= 3);
         if (made == 4) EXPECT_EQ(&MugPlate(), cup) << "the rack is full: the cup stays on its tray";
     }
     Send(gamecore::GameEvent::NPC_All_Food_Received);
     Wait(0.1);
-    EXPECT_EQ(Standing(Rack().slots), 0u);
+    EXPECT_EQ(Standing(Rack().Slots()), 0u);
     EXPECT_FALSE(MugPlate().HasFood());
 }
 

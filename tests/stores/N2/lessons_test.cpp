@@ -46,7 +46,7 @@ TEST_F(LanternLessons, TheFirstLanternAndDumplingsAreTaughtStepByStep) {
     Tap(Painting().tapArea->object());
     Wait(0.6);
     ASSERT_EQ(Shown(), 851004);
-    auto* lantern = Painting().container->slots[0]->GetInChildren<n2::DoneHuaDeng>();
+    auto* lantern = Painting().container->Slots()[0]->GetInChildren<n2::DoneHuaDeng>();
     ASSERT_NE(lantern, nullptr);
     EXPECT_EQ(ShownTarget(), &lantern->object());
     Tap(lantern->object());

@@ -72,7 +72,7 @@ protected:
     }
     static size_t InBasket(const kit::Shelf& basket) {
         size_t n = 0;
-        for (const auto& slot : basket.slots)
+        for (const auto& slot : basket.Slots())
             for (const auto& dish : slot->children()) n += !dish->destroying();
         return n;
     }
@@ -232,17 +232,17 @@ TEST_F(LanternStations, TheLanternBasketHoldsThreeAndServesByType) {
 
     auto& wantsSecond = *Order("need_hua_deng").Get<n2::NeedHuaDeng>();
     wantsSecond.InitUI(level->ParseFoodConfig("1*2").config.get());
-    auto* first = LanternBasket().slots[0]->GetInChildren<n2::DoneHuaDeng>();
-    auto* second = LanternBasket().slots[1]->GetInChildren<n2::DoneHuaDeng>();
+    auto* first = LanternBasket().Slots()[0]->GetInChildren<n2::DoneHuaDeng>();
+    auto* second = LanternBasket().Slots()[1]->GetInChildren<n2::DoneHuaDeng>();
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(wantsSecond.OnCheckIsCanExec(first->object()));
     EXPECT_TRUE(wantsSecond.OnCheckIsCanExec(second->object()));
     DoubleTap(second->object());
     Wait(1.5);
-    EXPECT_EQ(LanternBasket().slots[1]->childCount(), 0u) << "the bin frees the slot";
+    EXPECT_EQ(LanternBasket().Slots()[1]->childCount(), 0u) << "the bin frees the slot";
     Tap(Painting().tapArea->object());
     Wait(0.6);
-    EXPECT_EQ(LanternBasket().slots[1]->GetInChildren<n2::DoneHuaDeng>()->GetConfig().type, 1)
+    EXPECT_EQ(LanternBasket().Slots()[1]->GetInChildren<n2::DoneHuaDeng>()->GetConfig().type, 1)
         << "the next lantern takes the first free slot";
 }
 
@@ -265,7 +265,7 @@ TEST_F(LanternStations, LitLanternsGlowAtTheTableAndInTheirBasketSlots) {
     EXPECT_FALSE(lit(3));
     PaintAndSend(2);
     EXPECT_TRUE(lit(3));
-    auto* first = LanternBasket().slots[0]->GetInChildren<n2::DoneHuaDeng>();
+    auto* first = LanternBasket().Slots()[0]->GetInChildren<n2::DoneHuaDeng>();
     ASSERT_NE(first, nullptr);
     DoubleTap(first->object());
     Wait(1.5);
@@ -314,7 +314,7 @@ TEST_F(LanternStations, ARiverLanternTakesOneTypeThenOneToppingAndParksInItsBask
     Wait(0.6);
     EXPECT_EQ(InBasket(RiverBasket()), 1u);
     EXPECT_FALSE(RiverPlate().HasFood()) << "a fresh plate";
-    auto* parked = RiverBasket().slots[0]->GetInChildren<n2::DoneHeDeng>();
+    auto* parked = RiverBasket().Slots()[0]->GetInChildren<n2::DoneHeDeng>();
     ASSERT_NE(parked, nullptr);
     DoubleTap(parked->object());
     Wait(1.5);

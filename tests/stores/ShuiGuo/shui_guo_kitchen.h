@@ -64,7 +64,7 @@ protected:
     // The balls standing in the box.
     std::vector<shuiguo::DoneNuoMiZi*> BallsInBox() {
         std::vector<shuiguo::DoneNuoMiZi*> balls;
-        for (auto& slot : Box().slots)
+        for (auto& slot : Box().Slots())
             if (auto* ball = slot->GetInChildren<shuiguo::DoneNuoMiZi>();
                 ball && !ball->object().destroying())
                 balls.push_back(ball);

@@ -111,9 +111,9 @@ engine::Routine MakeZaoChaItem::Making() {
     co_await PosedCooker::Making();
 }
 
-engine::Routine MakeZaoChaItem::MakingInstant() {
+engine::Routine MakeZaoChaItem::DoMakeInstant() {
     ShowKind();
-    co_await PosedCooker::MakingInstant();
+    co_await PosedCooker::DoMakeInstant();
 }
 
 void MakeZaoChaItem::OnTapDone() {

@@ -59,7 +59,7 @@ public:
 protected:
     kit::CookPoses NamePoses() const override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTapDone() override;
 
 private:

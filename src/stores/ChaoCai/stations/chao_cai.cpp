@@ -127,13 +127,13 @@ engine::Routine MakeChaoCaiItem::Making() {
 }
 
 // The prop cooks at once, with no pause at all.
-engine::Routine MakeChaoCaiItem::MakingInstant() {
+engine::Routine MakeChaoCaiItem::DoMakeInstant() {
     if (!Find(chaoCaiType())) {
         engine::log::Error("未知炒菜类型：{}", kind);
         RestoreMake();
         co_return;
     }
-    co_await PosedCooker::MakingInstant();
+    co_await PosedCooker::DoMakeInstant();
     OnMakeDone();
 }
 

@@ -59,7 +59,7 @@ protected:
     kit::CookPoses NamePoses() const override;
     std::string_view OutEvent() const override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     // The level hears of cooked tofu and fish.

@@ -50,7 +50,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override { return Fry(false); }
-    engine::Routine MakingInstant() override { return Fry(true); }
+    engine::Routine DoMakeInstant() override { return Fry(true); }
     void OnKaoHu() override;
     void OnRevived() override;
     void OnTapDone() override;

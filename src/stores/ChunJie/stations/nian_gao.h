@@ -50,7 +50,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override { return Steam(false); }
-    engine::Routine MakingInstant() override { return Steam(true); }
+    engine::Routine DoMakeInstant() override { return Steam(true); }
     void OnDoubleTap() override;
 
 private:

@@ -149,7 +149,7 @@ void MakePenCai::OnNotifyTapSrc() {
     const engine::Ref<engine::Object>* layers[] = {&sheng1, &sheng2, &sheng3};
     SetShown(*layers[int(step_)], true);
     if (step_ == MakePenCaiStep::Wait_Src_3)
-        TryStart();
+        CheckFill();
     else
         SetStep(MakePenCaiStep(int(step_) + 1));
 }

@@ -98,7 +98,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override { return Cook(false); }
-    engine::Routine MakingInstant() override { return Cook(true); }
+    engine::Routine DoMakeInstant() override { return Cook(true); }
     void OnKaoHu() override;
     void OnRevived() override;
     void OnTap() override;

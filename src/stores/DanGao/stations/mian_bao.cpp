@@ -80,7 +80,7 @@ bool MakeMianBaoItem::StartKind(bool egg) {
     if (!isCanFill) return false;
     isKaoJianDan = egg;
     recipe.doneHook = Describe().doneHook;
-    return TryStart();
+    return CheckFill();
 }
 
 void MakeMianBaoItem::OnKaoHu() {

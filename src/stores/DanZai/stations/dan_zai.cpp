@@ -77,7 +77,7 @@ engine::Routine MakeDanZaiItem::Making() {
     Done();
 }
 
-engine::Routine MakeDanZaiItem::MakingInstant() {
+engine::Routine MakeDanZaiItem::DoMakeInstant() {
     co_await PutIn();
     ShowInstantEffect();
     co_await engine::Wait(kInstantBakeSeconds);

@@ -52,7 +52,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnKaoHu() override;
     void OnRevived() override;
     void OnTapDone() override;

@@ -87,7 +87,7 @@ engine::Routine MakeShaoXianCao::Making() {
     Finish(false);
 }
 
-engine::Routine MakeShaoXianCao::MakingInstant() {
+engine::Routine MakeShaoXianCao::DoMakeInstant() {
     StartChopping();
     kit::PlayPose(skeletonAnim, makeAnimName1, {.loop = true, .speed = kInstantCutSpeed});
     co_await engine::Wait(kInstantCutSeconds);

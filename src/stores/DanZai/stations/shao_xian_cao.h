@@ -41,7 +41,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnGameEnd() override;
 
 private:

@@ -113,8 +113,8 @@ DoneZzb* MakeZzb::Plate() const {
 }
 
 // The story visitor has all its food: cookers idle, the rack empty, the same plate empty.
-void MakeZzb::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeZzb::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     for (auto& place : srcShuZzbsRoot) {
         if (!place || !place->activeSelf()) continue;
         for (auto& child : place->children()) world().Destroy(*child);
@@ -148,9 +148,9 @@ engine::Routine MakeZzbItem::Making() {
     return PosedCooker::Making();
 }
 
-engine::Routine MakeZzbItem::MakingInstant() {
+engine::Routine MakeZzbItem::DoMakeInstant() {
     recipe = Describe();
-    return PosedCooker::MakingInstant();
+    return PosedCooker::DoMakeInstant();
 }
 
 void MakeZzbItem::RestoreMake() {

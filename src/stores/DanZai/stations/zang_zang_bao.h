@@ -58,7 +58,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 
 private:
     kit::PlateHolders plateHolder_;  // the one holder, as the kit's plate routes take it
@@ -81,7 +81,7 @@ protected:
     std::string_view OutEvent() const override;
     // The bun's kind picks the level's hook, so the recipe is read at each start.
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 // A cooked bun on the rack: a tap puts it on the plate, a double tap throws it away.

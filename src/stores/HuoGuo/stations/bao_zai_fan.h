@@ -59,7 +59,7 @@ public:
     MakeBaoZaiFanStep curStep() const;
     bool isAddedRou() const { return HasTaken("rou"); }
     bool isAddedCai() const { return HasTaken("cai"); }
-    bool TryAddMi() { return curState == kit::CommonMakeState::Reset && TryStart(); }
+    bool TryAddMi() { return curState == kit::CommonMakeState::Reset && CheckFill(); }
     bool TryAddRou() { return TryAdd("rou"); }
     bool TryAddCai() { return TryAdd("cai"); }
 

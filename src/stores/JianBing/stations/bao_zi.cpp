@@ -50,7 +50,7 @@ engine::Routine MakeBaoZiItem::Making() {
     MakeDone();
 }
 
-engine::Routine MakeBaoZiItem::MakingInstant() {
+engine::Routine MakeBaoZiItem::DoMakeInstant() {
     ShowInstantEffect();
     kit::PlayOnce(recipe.sounds.done);
     curState = kit::CommonMakeState::Done;

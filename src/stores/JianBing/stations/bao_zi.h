@@ -53,7 +53,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     engine::Object* PutLid(const std::shared_ptr<const engine::Template>& lid);

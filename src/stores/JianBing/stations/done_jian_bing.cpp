@@ -25,14 +25,9 @@ void DoneJianBing::OnTap() {
         return;
     }
     if (isInContainer) return;
-    if (!ExecHandlers(GameEvent::Check_Done_JianBing_Pos)) {
-        engine::log::Info("{}: the basket of finished pancakes is full, nowhere to put this one",
-                          object().Path());
+    if (!kit::SendToShelf(*this, GameEvent::Check_Done_JianBing_Pos, GameEvent::Add_One_Done_JianBing))
         return;
-    }
     isInContainer = true;
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_JianBing, &object());
     ExecHandlers(GameEvent::Restore_JianBing_Make);
 }
 

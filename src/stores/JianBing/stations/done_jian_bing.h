@@ -38,6 +38,12 @@ private:
 class ContainerDoneJianBing : public kit::Shelf {
     COMPONENT(ContainerDoneJianBing, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneJianBingRoots;  // the slots, in the order they fill
+    FIELDS(doneJianBingRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneJianBingRoots; }
+
 protected:
     void OnStart() override;
 };

@@ -33,7 +33,7 @@ engine::Routine MakeYuMiItem::Making() {
     kit::PlayOnce(recipe.sounds.done);
 }
 
-engine::Routine MakeYuMiItem::MakingInstant() {
+engine::Routine MakeYuMiItem::DoMakeInstant() {
     ShowInstantEffect();
     kit::PlayOnce(recipe.sounds.done);
     // Done at once, but the corn is only there half a second later; a tap

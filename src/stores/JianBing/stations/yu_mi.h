@@ -45,7 +45,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 class DoneYuMi : public kit::CookerFood {

@@ -56,7 +56,7 @@ void KaFei12LvHu::OnStart() {
         return [self, answer](const gamecore::EventPayload&) { return self && answer(*self); };
     };
     AddHandler(GameEvent::Request_Chong_KaiFei12, when([](KaFei12LvHu& pot) {
-                   if (pot.curState == kit::CommonMakeState::Reset) pot.TryStart();
+                   if (pot.curState == kit::CommonMakeState::Reset) pot.CheckFill();
                    return false;
                }));
     AddHandler(GameEvent::Request_Remove_ShuiHu,
@@ -80,7 +80,7 @@ engine::Routine KaFei12LvHu::Making() {
     EndBrew();
 }
 
-engine::Routine KaFei12LvHu::MakingInstant() {
+engine::Routine KaFei12LvHu::DoMakeInstant() {
     BeginBrew(kInstantBrewClipSpeed);
     ShowInstantEffect();
     co_await engine::Wait(kInstantSeconds);
@@ -317,8 +317,8 @@ bool MakeKaFei12::OnRequestOutKaFei() {
     return plate->AddKaFei(*this);
 }
 
-void MakeKaFei12::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeKaFei12::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     if (shuiHu) shuiHu->RestoreMake();
 }
 

@@ -55,7 +55,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTap() override;
     void OnDoubleTap() override;
     void OnKaoHu() override;
@@ -153,7 +153,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return potSlot_; }
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 
 private:
     // Coffee asked for without a cup: the cup sources pulse, and the plate decides.

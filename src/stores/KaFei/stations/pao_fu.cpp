@@ -66,9 +66,9 @@ void MakePaoFu::OnCreate() {
     SetShown(srcP2Board, open && kit::IsFlagOn("paoFuP2IsOpen"));
 }
 
-void MakePaoFu::OnAllFoodReceived() {
+void MakePaoFu::OnNpcAllFoodReceived() {
     if (machine) machine->RestoreFills();
-    Station::OnAllFoodReceived();
+    Station::OnNpcAllFoodReceived();
 }
 
 // ---- One shell ----
@@ -202,12 +202,12 @@ engine::Routine PaoFuMachine::Bake(float speed, bool instant) {
 
 engine::Routine PaoFuMachine::Making() { return Bake(animTimeScale, false); }
 
-engine::Routine PaoFuMachine::MakingInstant() { return Bake(kInstantBakeClipSpeed, true); }
+engine::Routine PaoFuMachine::DoMakeInstant() { return Bake(kInstantBakeClipSpeed, true); }
 
 void PaoFuMachine::OnTap() {
     if (!kit::CanCook()) return;
     if (State() == PaoFuMachineState::Reset)
-        TryStart();
+        CheckFill();
     else if (State() == PaoFuMachineState::Wait_Open)
         Open();
     else if (State() == PaoFuMachineState::Making)

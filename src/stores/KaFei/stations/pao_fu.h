@@ -52,7 +52,7 @@ public:
 protected:
     void OnCreate() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return machineSlot_; }
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 
 private:
     std::vector<engine::Ref<engine::Object>> machineSlot_;
@@ -135,7 +135,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTap() override;
     void OnKaoHu() override;
     void OnRevived() override;

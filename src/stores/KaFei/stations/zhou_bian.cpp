@@ -84,12 +84,9 @@ void DoneZhouBian::OnTap() {
         return;
     }
     if (isInContainer) return;
-    if (!ExecHandlers(GameEvent::Check_Done_Zhou_Bian_Pos)) {
-        engine::log::Info("the mug rack is full; the finished mug stays on its plate");
+    if (!kit::SendToShelf(*this, GameEvent::Check_Done_Zhou_Bian_Pos, GameEvent::Add_One_Done_Zhou_Bian))
         return;
-    }
     isInContainer = true;
-    ExecHandlers(GameEvent::Add_One_Done_Zhou_Bian, &object());
     Replace();
 }
 

@@ -70,6 +70,12 @@ protected:
 class ContainerDoneZhouBian : public kit::Shelf {
     COMPONENT(ContainerDoneZhouBian, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
 protected:
     void OnStart() override;
 };

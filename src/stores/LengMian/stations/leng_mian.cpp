@@ -160,7 +160,7 @@ kit::StepPlan MakeLengMianItem::Plan() const {
             .outEvent = std::string(GameEvent::Request_Out_Leng_Mian)};
 }
 
-bool MakeLengMianItem::TryAddMianPi() { return curStep == Step::Wait_Mian_Pi && TryStart(); }
+bool MakeLengMianItem::TryAddMianPi() { return curStep == Step::Wait_Mian_Pi && CheckFill(); }
 
 void MakeLengMianItem::SetStep(Step step) {
     curStep = step;

@@ -86,7 +86,7 @@ engine::Routine MakeSuanMeiTangItem::Making() {
 }
 
 // The cup is full one frame after the machine was asked.
-engine::Routine MakeSuanMeiTangItem::MakingInstant() {
+engine::Routine MakeSuanMeiTangItem::DoMakeInstant() {
     isCanFill = false;
     curState = kit::CommonMakeState::Making;
     co_await engine::NextFrame();

@@ -43,7 +43,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override {
         return suanMeiTangTemplate;
     }

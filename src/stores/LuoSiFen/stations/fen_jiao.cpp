@@ -68,9 +68,9 @@ void MakeFenJiao::OnStart() {
     kit::AnswerWith(*this, GameEvent::Tap_Src_Fen_Jiao_P1, &MakeFenJiao::AddP1);
 }
 
-engine::Routine MakeFenJiao::MakingInstant() {
+engine::Routine MakeFenJiao::DoMakeInstant() {
     StartWorkingSound();
-    return MachineBatchStation::MakingInstant();
+    return MachineBatchStation::DoMakeInstant();
 }
 
 bool MakeFenJiao::AddP1() { return kit::TopFirst<DoneFenJiao>(itemRoots, &DoneFenJiao::AddP1); }

@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnStart() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 class DoneFenJiao : public kit::ToppedBatchFood, public FenJiaoInterFace {

@@ -47,7 +47,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override { return Pour(false); }
-    engine::Routine MakingInstant() override { return Pour(true); }
+    engine::Routine DoMakeInstant() override { return Pour(true); }
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return doneItemPrefab; }
     void ShowPouring(bool pouring, float speed) override;
 

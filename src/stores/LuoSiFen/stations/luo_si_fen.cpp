@@ -49,7 +49,7 @@ void MakeLuoSiFen::OnCreate() {
 void MakeLuoSiFen::OnStart() {
     StationWithPlates::OnStart();
     engine::Ref<MakeLuoSiFen> self(this);
-    kit::FeedFirst(*this, GameEvent::Tap_Src_Luo_Si_Fen, &MakeLuoSiFen::NoodlePots, &kit::Cooker::TryStart);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Luo_Si_Fen, &MakeLuoSiFen::NoodlePots, &kit::Cooker::CheckFill);
     AddHandler(GameEvent::Request_Out_Luo_Si_Tang,
                [self](const gamecore::EventPayload&) { return self && self->PourIn("tang"); });
     AddHandler(GameEvent::Request_Out_Luo_Si_Fen,
@@ -74,9 +74,9 @@ bool MakeLuoSiFen::PourIn(std::string_view base) {
     return true;
 }
 
-void MakeLuoSiFen::OnAllFoodReceived() {
+void MakeLuoSiFen::OnNpcAllFoodReceived() {
     for (kit::Cooker* pot : NoodlePots()) pot->RestoreMake();
-    StationWithPlates::OnAllFoodReceived();
+    StationWithPlates::OnNpcAllFoodReceived();
 }
 
 void MakeLuoSiFen::OnGameEnd() {

@@ -43,7 +43,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 };
 
@@ -67,7 +67,7 @@ public:
     MakeLuoSiTangStep curStep() const;
 
     // Snails into an empty pot, stock onto fried snails: what the two sources' taps ask.
-    bool TryAddLuoSi() { return curStep() == MakeLuoSiTangStep::Wait_Luo_Si && TryStart(); }
+    bool TryAddLuoSi() { return curStep() == MakeLuoSiTangStep::Wait_Luo_Si && CheckFill(); }
     bool TryAddGaoTang() { return TryAdd("gaoTang"); }
 
     void Revive() override;
@@ -85,7 +85,7 @@ public:
     // Starts cooking at once, idle or not, as a lesson may ask.
     void StartMake() {
         isCanFill = true;
-        TryStart();
+        CheckFill();
     }
 
 protected:

@@ -90,8 +90,8 @@ engine::Routine MakeXiaBingItem::Making() {
     OnFried();
 }
 
-engine::Routine MakeXiaBingItem::MakingInstant() {
-    co_await PosedCooker::MakingInstant();
+engine::Routine MakeXiaBingItem::DoMakeInstant() {
+    co_await PosedCooker::DoMakeInstant();
     OnFried();
 }
 

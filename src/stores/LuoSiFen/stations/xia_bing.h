@@ -55,13 +55,13 @@ protected:
     kit::CookPoses NamePoses() const override;
     std::string_view OutEvent() const override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     bool StartKind(int food) {
         if (!isCanFill) return false;
         kind = food;
-        return TryStart();
+        return CheckFill();
     }
     void OnFried();
 };

@@ -127,7 +127,7 @@ void MakeLvDouGao::CheckNoLvDouGaoHint() const {
 }
 
 // The visitor's meal ends: the pot empties and a fresh plate replaces the old one.
-void MakeLvDouGao::OnAllFoodReceived() {
+void MakeLvDouGao::OnNpcAllFoodReceived() {
     for (kit::Cooker* cooker : Cookers()) cooker->RestoreMake();
     for (const auto& holder : doneItemsRoot) {
         if (!holder || !holder->object().activeSelf()) continue;

@@ -55,7 +55,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
 
 private:
     template <class Add>

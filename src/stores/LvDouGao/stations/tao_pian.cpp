@@ -101,7 +101,7 @@ engine::Routine TaoPianMiHuGuo::Making() {
 }
 
 // The instant-cook prop skips the steaming, and with it the steam and its sound.
-engine::Routine TaoPianMiHuGuo::MakingInstant() {
+engine::Routine TaoPianMiHuGuo::DoMakeInstant() {
     BeginMaking();
     SetShown(batter, true);
     kit::PlayClip(skeletonAnim, cookingPreName);

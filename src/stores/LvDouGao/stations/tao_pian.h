@@ -62,7 +62,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnKaoHu() override;
     void OnTapDone() override;
     void OnRevived() override;

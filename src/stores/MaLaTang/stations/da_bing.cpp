@@ -60,7 +60,7 @@ void MakeDaBing::OnCreate() {
 
 void MakeDaBing::OnStart() {
     Station::OnStart();
-    kit::FeedFirst(*this, GameEvent::Tap_Src_Da_Bing_Dan, &MakeDaBing::EggCookers, &kit::Cooker::TryStart);
+    kit::FeedFirst(*this, GameEvent::Tap_Src_Da_Bing_Dan, &MakeDaBing::EggCookers, &kit::Cooker::CheckFill);
     // The level hears of the base or the egg a frame after it landed, when its cooker is idle again.
     kit::EmptyOntoPlateOn<DoneDaBing>(*this, doneItemsRoot, GameEvent::Request_Out_Da_Bing_Mian,
                                       &DoneDaBing::AddMian, "OnDaBingMianChuGuoDone");
@@ -77,7 +77,7 @@ std::vector<kit::Cooker*> MakeDaBing::EggCookers() const {
     return cookers;
 }
 
-void MakeDaBing::OnAllFoodReceived() {
+void MakeDaBing::OnNpcAllFoodReceived() {
     for (kit::Cooker* cooker : Cookers()) cooker->RestoreMake();
     for (kit::Cooker* cooker : EggCookers()) cooker->RestoreMake();
     kit::ResetPlates(doneItemsRoot);

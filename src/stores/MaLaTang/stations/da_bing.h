@@ -32,7 +32,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 };
 

@@ -52,7 +52,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override { return Make(false); }
-    engine::Routine MakingInstant() override { return Make(true); }
+    engine::Routine DoMakeInstant() override { return Make(true); }
 
 private:
     engine::Routine Make(bool instant);

@@ -104,8 +104,8 @@ bool MakeMaLaTang::Pour(MaLaTangType type) {
     return true;
 }
 
-void MakeMaLaTang::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeMaLaTang::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     kit::ResetPlates(Bowls());
 }
 
@@ -125,7 +125,7 @@ bool MakeMaLaTangItem::StartMake(MaLaTangType type) {
     curType = type;
     kind = int(type);
     ChooseAnims();
-    return TryStart();
+    return CheckFill();
 }
 
 void MakeMaLaTangItem::ChooseAnims() {

@@ -41,7 +41,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnKindTap(int kind) override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     const std::vector<engine::Ref<engine::Object>>& Slots() const override { return makeItemsRoot; }
     const std::vector<engine::Ref<engine::Object>>* Locks() const override { return nullptr; }
 
@@ -74,7 +74,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override { return Cook(false); }
-    engine::Routine MakingInstant() override { return Cook(true); }
+    engine::Routine DoMakeInstant() override { return Cook(true); }
     void OnTapDone() override;
 
 private:

@@ -96,7 +96,7 @@ engine::Routine MakeBaBa::Making() {
     SetShown(smokeMake, false);
 }
 
-engine::Routine MakeBaBa::MakingInstant() {
+engine::Routine MakeBaBa::DoMakeInstant() {
     if (machine) machine->StartMake(0.1f);
     co_await engine::Wait(0.1);
 

@@ -54,7 +54,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 class DoneBaBa : public kit::BatchFood {

@@ -155,7 +155,7 @@ engine::Routine MakeMiXianItem::Making() {
     MakeDone();
 }
 
-engine::Routine MakeMiXianItem::MakingInstant() {
+engine::Routine MakeMiXianItem::DoMakeInstant() {
     ShowInstantEffect();
     kit::PlayOnce(recipe.sounds.done);
     kit::PlayPose(louAnim, "lao", {.speed = skeletonTimeScale});

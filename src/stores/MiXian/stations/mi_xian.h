@@ -67,7 +67,7 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnKaoHu() override;
     void OnTapDone() override;
     void OnRevived() override;

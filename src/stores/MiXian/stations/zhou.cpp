@@ -49,7 +49,7 @@ engine::Routine MakeZhou::Making() {
     Fill(false);
 }
 
-engine::Routine MakeZhou::MakingInstant() {
+engine::Routine MakeZhou::DoMakeInstant() {
     constexpr kit::ClipPlay kFast{.speed = kit::kInstantClipSpeed};
     kit::PlayPose(guoAnim, closeAnimName, kFast);
     co_await engine::Wait(0.1);

@@ -23,7 +23,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 };
 
 class DoneZhou : public kit::BatchFood {

@@ -113,29 +113,27 @@ void DoneHeDeng::Reset() {
     SetShown(p2, false);
 }
 
-kit::Shelf* DoneHeDeng::Basket() const {
+bool DoneHeDeng::InBasket() const {
     auto* station = object().GetInParent<MakeHeDeng>(true);
-    return station ? station->container.get() : nullptr;
+    return station && station->container && station->container->Holds(*this);
 }
 
 // Served or parked, a plate that stood at the station leaves room for a fresh one.
 void DoneHeDeng::OnTap() {
     if (!CanTap() || !IsWhole()) return;
-    kit::Shelf* basket = Basket();
-    bool atStation = !basket || !basket->Holds(*this);
-    if (atStation) FindRoot();
-    kit::TapResult result = kit::ServeOrShelve(*this, basket);
-    if (!atStation) return;
-    if (result == kit::TapResult::Kept)
-        engine::log::Info("the basket of river lanterns is full; the lantern stays");
-    else
+    if (InBasket()) {
+        TrySendFood();
+        return;
+    }
+    FindRoot();
+    if (TrySendFood() ||
+        kit::SendToShelf(*this, GameEvent::Check_Done_He_Deng_Pos, GameEvent::Add_One_Done_He_Deng))
         Replace();
 }
 
 void DoneHeDeng::OnDoubleTap() {
     if (!CanTap() || !CheckIsHaveHeHua()) return;
-    kit::Shelf* basket = Basket();
-    if (basket && basket->Holds(*this)) {
+    if (InBasket()) {
         ExecHandlers(GameEvent::Request_Abandon_Food, &object());
         SetCanTap(false);
         return;
@@ -164,6 +162,14 @@ void NeedHeDeng::ShowOptions() {
 
 DEFINE_COMPONENT(MakeHeDeng);
 DEFINE_COMPONENT(DoneHeDeng);
+// ---- The basket ----
+
+void ContainerDoneHeDeng::OnStart() {
+    Shelf::OnStart();
+    AnswerOn(GameEvent::Check_Done_He_Deng_Pos, GameEvent::Add_One_Done_He_Deng);
+}
+
 DEFINE_COMPONENT(NeedHeDeng);
+DEFINE_COMPONENT(ContainerDoneHeDeng);
 
 }  // namespace n2

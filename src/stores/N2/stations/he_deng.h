@@ -17,13 +17,14 @@
 namespace n2 {
 
 class DoneHeDeng;
+class ContainerDoneHeDeng;
 
 class MakeHeDeng : public kit::StationWithPlates<DoneHeDeng> {
     COMPONENT(MakeHeDeng, kit::StationWithPlates<DoneHeDeng>)
 
 public:
     engine::Ref<engine::Object> srcT1, srcT2, srcT3, srcP1, srcP2;
-    engine::Ref<kit::Shelf> container;
+    engine::Ref<ContainerDoneHeDeng> container;
     FIELDS(srcT1, srcT2, srcT3, srcP1, srcP2, container)
 
     kit::StationPlan Describe() const override;
@@ -60,9 +61,22 @@ public:
     void OnTap() override;
     void OnDoubleTap() override;
 
-protected:
 private:
-    kit::Shelf* Basket() const;
+    bool InBasket() const;
+};
+
+// The basket of finished river lanterns, answering the plates on the bus.
+class ContainerDoneHeDeng : public kit::Shelf {
+    COMPONENT(ContainerDoneHeDeng, kit::Shelf)
+
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
+protected:
+    void OnStart() override;
 };
 
 class NeedHeDeng : public kit::OptionsNeed<DoneHeDeng> {

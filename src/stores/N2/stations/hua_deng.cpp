@@ -132,18 +132,16 @@ void MakeHuaDeng::OnTap() {
         Pulse(srcDengXin);
         return;
     }
-    if (curStep != Step::Done || !donePrefab || !container) return;
-    if (!container->HasRoom()) {
+    if (curStep != Step::Done || !donePrefab) return;
+    if (!ExecHandlers(GameEvent::Check_Done_Hua_Deng_Pos)) {
         engine::log::Info("the basket of painted lanterns is full; the lantern stays");
         return;
     }
     SetShown(tapArea, false);
     engine::Object& made = world().Instantiate(*donePrefab, &object());
     if (dengXin) made.transform().SetPosition(dengXin->transform().position());
-    if (auto* done = made.Get<DoneHuaDeng>()) {
-        done->Init(curMakeConfig, huaDengMask.get());
-        container->Take(*done);
-    }
+    if (auto* done = made.Get<DoneHuaDeng>()) done->Init(curMakeConfig, huaDengMask.get());
+    ExecHandlers(GameEvent::Add_One_Done_Hua_Deng, &made);
     RestoreMake();
 }
 
@@ -200,8 +198,8 @@ void DoneHuaDeng::LateUpdate() {
         engine::Object* slot = object().parent();
         auto* basket = slot ? slot->GetInParent<ContainerDoneHuaDeng>() : nullptr;
         if (!basket) return;
-        for (size_t i = 0; i < basket->slots.size(); ++i)
-            if (basket->slots[i].get() == slot) InitMask(int(i) + 1);
+        for (size_t i = 0; i < basket->doneRoots.size(); ++i)
+            if (basket->doneRoots[i].get() == slot) InitMask(int(i) + 1);
         if (posIndex == 0) return;
     }
     const engine::Object& centre = maskRefNode ? *maskRefNode : object();
@@ -225,7 +223,13 @@ void DoneHuaDeng::OnDoubleTap() {
     SetCanTap(false);
 }
 
-void ContainerDoneHuaDeng::OnLanded(kit::DoneBase& dish) {
+void ContainerDoneHuaDeng::OnStart() {
+    Shelf::OnStart();
+    AnswerOn(GameEvent::Check_Done_Hua_Deng_Pos, GameEvent::Add_One_Done_Hua_Deng);
+}
+
+void ContainerDoneHuaDeng::foodMoveFinished(kit::DoneBase& dish) {
+    Shelf::foodMoveFinished(dish);
     auto* station = object().GetInParent<MakeHuaDeng>(true);
     if (station) kit::Hook("OnHuaDengOutDone", *station, &dish.object());
 }

@@ -101,8 +101,15 @@ protected:
 class ContainerDoneHuaDeng : public kit::Shelf {
     COMPONENT(ContainerDoneHuaDeng, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
 protected:
-    void OnLanded(kit::DoneBase& dish) override;
+    void OnStart() override;
+    void foodMoveFinished(kit::DoneBase& dish) override;
 };
 
 class NeedHuaDeng : public kit::OptionsNeed<DoneHuaDeng> {

@@ -86,7 +86,7 @@ engine::Routine MakeRouJiaMoItem::Making() {
     MakeDone();
 }
 
-engine::Routine MakeRouJiaMoItem::MakingInstant() {
+engine::Routine MakeRouJiaMoItem::DoMakeInstant() {
     ShowInstantEffect();
     kit::PlayPose(skeletonAnim, shuAnimName, {.loop = true});
     kit::PlayOnce(recipe.sounds.done);

@@ -51,7 +51,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnKaoHu() override;
     void OnTapDone() override;
     void OnRevived() override;

@@ -127,7 +127,7 @@ CaiJianBingMakeState CaiJianBingGuo::curState() const {
 bool CaiJianBingGuo::OnTapSrcMianPi() {
     // The cooker's own state, as the first step begins only once the start has run.
     if (Cooker::curState == kit::CommonMakeState::Reset) {
-        if (!TryStart()) return false;
+        if (!CheckFill()) return false;
     } else if (!TryAdd("pi")) {
         return false;
     }

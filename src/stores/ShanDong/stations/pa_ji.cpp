@@ -73,7 +73,7 @@ void MakePaJi::OnStart() {
     });
 }
 
-void MakePaJi::OnAllFoodReceived() {
+void MakePaJi::OnNpcAllFoodReceived() {
     // The fryer comes back whatever it was doing, even while it slid away.
     if (zhaGuo) zhaGuo->RestoreMake();
     if (luGuo && luGuo->object().activeSelf()) luGuo->RestoreMake();
@@ -161,7 +161,7 @@ void PaJiZhaGuo::OnStart() {
 
 bool PaJiZhaGuo::OnTapSrc() {
     if (!object().activeSelf() || curState != kit::CommonMakeState::Reset || lifting_) return false;
-    return TryStart();
+    return CheckFill();
 }
 
 void PaJiZhaGuo::OnTapDone() {
@@ -235,7 +235,7 @@ void PaJiLuGuo::OnStart() {
         return false;
     });
     AddHandler(GameEvent::Request_Out_Pa_Ji_Zha, [self](const gamecore::EventPayload&) {
-        return self && self->curState == kit::CommonMakeState::Reset && self->TryStart();
+        return self && self->curState == kit::CommonMakeState::Reset && self->CheckFill();
     });
     object().SetActive(false);
 }

@@ -36,7 +36,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 };
 
@@ -130,7 +130,7 @@ protected:
     kit::CookPoses NamePoses() const override;
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override { return Making(); }
+    engine::Routine DoMakeInstant() override { return Making(); }
 
 private:
     engine::Routine DelayDisable();

@@ -44,9 +44,9 @@ void MakeYangTang::OnStart() {
     });
 }
 
-void MakeYangTang::OnAllFoodReceived() {
+void MakeYangTang::OnNpcAllFoodReceived() {
     if (caiBan) caiBan->ResetState();
-    Station::OnAllFoodReceived();
+    Station::OnNpcAllFoodReceived();
 }
 
 void MakeYangTang::OnGameEnd() {

@@ -35,7 +35,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 };
 

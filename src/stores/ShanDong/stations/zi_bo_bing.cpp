@@ -140,9 +140,9 @@ engine::Routine MakeZiBoChuanItem::Making() {
     SetShown(smokeStart, false);
 }
 
-engine::Routine MakeZiBoChuanItem::MakingInstant() {
+engine::Routine MakeZiBoChuanItem::DoMakeInstant() {
     if (!HasKnownKind()) co_return;
-    co_await PosedCooker::MakingInstant();
+    co_await PosedCooker::DoMakeInstant();
 }
 
 // A reset in the middle of grilling (the visitor's meal is over) takes the

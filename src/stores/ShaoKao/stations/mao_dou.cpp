@@ -61,7 +61,7 @@ engine::Routine MakeMaoDou::Making() {
 }
 
 // With the instant-cook prop the batch is out as the beans are in.
-engine::Routine MakeMaoDou::MakingInstant() {
+engine::Routine MakeMaoDou::DoMakeInstant() {
     kit::PlayOnce(plan.begin);
     if (machine) machine->ShowLoading(putSpeedScale);
     co_await engine::Wait(PutSeconds());

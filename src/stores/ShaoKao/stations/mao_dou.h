@@ -39,7 +39,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     float PutSeconds() const { return 0.83f / putSpeedScale; }

@@ -41,7 +41,7 @@ engine::Routine MakePiJiuItem::Making() {
     PourDone();
 }
 
-engine::Routine MakePiJiuItem::MakingInstant() {
+engine::Routine MakePiJiuItem::DoMakeInstant() {
     BeginMaking();
     ShowPouring(true, 4 / cookTime);
     ShowInstantEffect();

@@ -32,7 +32,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return piJiuTemplate; }
     void ShowPouring(bool pouring, float speed) override;
 

@@ -175,10 +175,10 @@ bool DoneShaoKao::TrySendOrAddContainer() {
         SetCanTap(false);
         return true;
     }
-    if (isInContainer || !ExecHandlers(GameEvent::Check_Done_ShaoKao_Pos)) return false;
+    if (isInContainer ||
+        !kit::SendToShelf(*this, GameEvent::Check_Done_ShaoKao_Pos, GameEvent::Add_One_Done_ShaoKao))
+        return false;
     isInContainer = true;
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_ShaoKao, &object());
     return true;
 }
 
@@ -198,13 +198,13 @@ void DoneShaoKao::Reset() {
 size_t ContainerDoneShaoKao::Count() const {
     size_t count = 0;
     for (size_t i = 0; i < OpenSlots(); ++i)
-        for (auto& child : slots[i]->children()) count += !child->destroying();
+        for (auto& child : doneShaoKaoRoots[i]->children()) count += !child->destroying();
     return count;
 }
 
 void ContainerDoneShaoKao::OnStart() {
     // The grill's item counts its places, so the rack drops the ones its grade keeps closed.
-    slots.resize(std::min(slots.size(), size_t(kRackCount.Now())));
+    doneShaoKaoRoots.resize(std::min(doneShaoKaoRoots.size(), size_t(kRackCount.Now())));
     Shelf::OnStart();
     AnswerOn(GameEvent::Check_Done_ShaoKao_Pos, GameEvent::Add_One_Done_ShaoKao);
 }

@@ -113,6 +113,10 @@ class ContainerDoneShaoKao : public kit::Shelf {
     COMPONENT(ContainerDoneShaoKao, kit::Shelf)
 
 public:
+    std::vector<engine::Ref<engine::Object>> doneShaoKaoRoots;  // the slots, in the order they fill
+    FIELDS(doneShaoKaoRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneShaoKaoRoots; }
     // How many skewers stand on the rack, or slide there.
     size_t Count() const;
 

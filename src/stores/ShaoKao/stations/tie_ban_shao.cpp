@@ -88,7 +88,7 @@ void MakeTieBanShao::OnStart() {
 // An egg goes into the first idle egg pan; the tap is used up even when none is idle.
 bool MakeTieBanShao::OnNotifyTapSrcDan() {
     for (kit::Cooker* pan : EggCookers())
-        if (pan->TryStart()) break;
+        if (pan->CheckFill()) break;
     return true;
 }
 
@@ -116,9 +116,9 @@ bool MakeTieBanShao::OnRequestOutTieBanDan() {
                                                "OnTieBanDanChuGuoDone");
 }
 
-void MakeTieBanShao::OnAllFoodReceived() {
+void MakeTieBanShao::OnNpcAllFoodReceived() {
     for (kit::Cooker* cooker : EggCookers()) cooker->RestoreMake();
-    Station::OnAllFoodReceived();
+    Station::OnNpcAllFoodReceived();
 }
 
 void MakeTieBanShao::OnGameEnd() {
@@ -166,7 +166,7 @@ bool MakeTieBanShaoItem::StartMake(int meat) {
         return false;
     }
     kind = meat;
-    return TryStart();
+    return CheckFill();
 }
 
 std::string MakeTieBanShaoItem::PoseSet() const {

@@ -37,7 +37,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 
 private:

@@ -250,13 +250,9 @@ void DoneNuoMiZi::Reset() {
 
 bool DoneNuoMiZi::TryAddContainer() {
     if (!CanTap() || !nuoMiZi || !nuoMiZi->object().activeSelf()) return false;
-    if (!ExecHandlers(GameEvent::Check_Done_Nuo_Mi_Zi_Pos)) {
-        engine::log::Info("the box of rice balls is full; the ball waits on the board");
+    if (!kit::SendToShelf(*this, GameEvent::Check_Done_Nuo_Mi_Zi_Pos, GameEvent::Add_One_Done_Nuo_Mi_Zi))
         return false;
-    }
     isInContainer = true;
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_Nuo_Mi_Zi, &object());
     return true;
 }
 
@@ -274,7 +270,10 @@ void ContainerNuoMiZi::OnStart() {
     AnswerOn(GameEvent::Check_Done_Nuo_Mi_Zi_Pos, GameEvent::Add_One_Done_Nuo_Mi_Zi);
 }
 
-void ContainerNuoMiZi::OnLanded(kit::DoneBase& ball) { kit::Hook("OnDoneNuoMiZiOutDone", ball); }
+void ContainerNuoMiZi::foodMoveFinished(kit::DoneBase& ball) {
+    Shelf::foodMoveFinished(ball);
+    kit::Hook("OnDoneNuoMiZiOutDone", ball);
+}
 
 // ---- The ordered ball ----
 

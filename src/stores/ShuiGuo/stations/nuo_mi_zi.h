@@ -128,9 +128,15 @@ public:
 class ContainerNuoMiZi : public kit::Shelf {
     COMPONENT(ContainerNuoMiZi, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
 protected:
     void OnStart() override;
-    void OnLanded(kit::DoneBase& ball) override;
+    void foodMoveFinished(kit::DoneBase& ball) override;
 };
 
 class NeedNuoMiZi : public kit::OptionsNeed<DoneNuoMiZi> {

@@ -18,7 +18,7 @@ void TappedPot::OnStart() {
 
 void TappedPot::OnTap() {
     if (curState == kit::CommonMakeState::Reset && kit::CanCook()) {
-        TryStart();
+        CheckFill();
         return;
     }
     PosedCooker::OnTap();

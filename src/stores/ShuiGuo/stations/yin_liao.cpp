@@ -48,7 +48,7 @@ engine::Routine MakeYinLiaoS5Item::Making() {
     PourDone();
 }
 
-engine::Routine MakeYinLiaoS5Item::MakingInstant() {
+engine::Routine MakeYinLiaoS5Item::DoMakeInstant() {
     BeginMaking();
     ShowPouring(true, kit::kInstantClipSpeed);
     StartWorkingSound();

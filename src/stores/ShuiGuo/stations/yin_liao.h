@@ -48,7 +48,7 @@ public:
 
 protected:
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void ShowPouring(bool pouring, float speed = 1) override;
 
 private:

@@ -188,13 +188,10 @@ void DoneDanHongGao::SetType(int filling) {
 
 bool DoneDanHongGao::TryAddContainer() {
     if (!CanTap() || !Shown()) return false;
-    if (!ExecHandlers(GameEvent::Check_Done_Dan_Hong_Gao_Pos)) {
-        engine::log::Info("框里的蛋烘糕已满，无处可放");
+    if (!kit::SendToShelf(*this, GameEvent::Check_Done_Dan_Hong_Gao_Pos,
+                          GameEvent::Add_One_Done_Dan_Hong_Gao))
         return false;
-    }
     isInContainer = true;
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_Dan_Hong_Gao, &object());
     return true;
 }
 
@@ -219,7 +216,10 @@ void ContainerDoneDanHongGao::OnStart() {
     AnswerOn(GameEvent::Check_Done_Dan_Hong_Gao_Pos, GameEvent::Add_One_Done_Dan_Hong_Gao);
 }
 
-void ContainerDoneDanHongGao::OnLanded(kit::DoneBase& dish) { kit::Hook("OnDanHongGaoOutDone", dish); }
+void ContainerDoneDanHongGao::foodMoveFinished(kit::DoneBase& dish) {
+    Shelf::foodMoveFinished(dish);
+    kit::Hook("OnDanHongGaoOutDone", dish);
+}
 
 // ---- The ordered cake ----
 

@@ -112,9 +112,15 @@ private:
 class ContainerDoneDanHongGao : public kit::Shelf {
     COMPONENT(ContainerDoneDanHongGao, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
+    FIELDS(doneRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+
 protected:
     void OnStart() override;
-    void OnLanded(kit::DoneBase& dish) override;
+    void foodMoveFinished(kit::DoneBase& dish) override;
 };
 
 class NeedDanHongGao : public kit::PricedOptionsNeed<DoneDanHongGao> {

@@ -68,8 +68,8 @@ bool MakeDouHua::OnRequestOutGuoKui() {
 
 // The two machines stand beside the plates rather than in cooker slots, so
 // the station resets and stops them itself.
-void MakeDouHua::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeDouHua::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     if (douHuaMachine) douHuaMachine->RestoreMake();
     if (OpenOven()) guoKuiMachine->RestoreMake();
 }
@@ -108,7 +108,7 @@ void DouHuaMachine::OnTap() {
     auto* game = GameLogic::current();
     if (game && !game->isCanCooking()) return;
     SetShown(smokeStandby, false);
-    TryStart();
+    CheckFill();
 }
 
 // Every reset takes the burnt pudding away too, so none stays on the idle machine.
@@ -156,7 +156,7 @@ void GuoKuiMachine::OnTap() {
     auto* game = GameLogic::current();
     if (curState != kit::CommonMakeState::Reset || (game && !game->isCanCooking())) return;
     SetShown(smokeStandby, true);
-    if (TryStart()) ShowPieces(0);
+    if (CheckFill()) ShowPieces(0);
 }
 
 engine::Routine GuoKuiMachine::Making() {
@@ -164,8 +164,8 @@ engine::Routine GuoKuiMachine::Making() {
     Baked();
 }
 
-engine::Routine GuoKuiMachine::MakingInstant() {
-    co_await PosedCooker::MakingInstant();
+engine::Routine GuoKuiMachine::DoMakeInstant() {
+    co_await PosedCooker::DoMakeInstant();
     Baked();
 }
 

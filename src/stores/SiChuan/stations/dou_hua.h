@@ -39,7 +39,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 
 private:
@@ -85,7 +85,7 @@ protected:
     kit::CookPoses NamePoses() const override;
     std::string_view OutEvent() const override { return GameEvent::Request_Out_Guo_Kui; }
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTap() override;
     void OnTapDone() override;
 

@@ -124,7 +124,7 @@ engine::Routine MakeMianHuaTangItem::Making() {
     OnMakeDone();
 }
 
-engine::Routine MakeMianHuaTangItem::MakingInstant() {
+engine::Routine MakeMianHuaTangItem::DoMakeInstant() {
     TakeSugar();
     co_await engine::Wait(kSugarSeconds);
     ExecHandlers(GameEvent::Mian_Hua_Tang_Add_Tang_Finish);

@@ -63,7 +63,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     std::array<const std::string*, 6> CookingAnims() const;

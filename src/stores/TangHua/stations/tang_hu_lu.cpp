@@ -118,7 +118,7 @@ engine::Routine MakeTangHuLuItem::Making() {
     MakeDone();
 }
 
-engine::Routine MakeTangHuLuItem::MakingInstant() {
+engine::Routine MakeTangHuLuItem::DoMakeInstant() {
     poses = NamePoses();
     BeginMaking();
     kit::PlayPose(skeletonAnim, "fangtang", {.speed = 5, .reset = true});
@@ -241,13 +241,9 @@ void DoneTangHuLu::OnTap() {
         object().transform().SetLocalEulerAngles({0, 180, 45});
         if (!isInContainer) Replace();
     } else if (!isInContainer) {
-        if (!ExecHandlers(GameEvent::Check_Done_TangHuLu_Pos)) {
-            engine::log::Info("the basket of candied haws is full; the skewer stays");
+        if (!kit::SendToShelf(*this, GameEvent::Check_Done_TangHuLu_Pos, GameEvent::Add_One_Done_TangHuLu))
             return;
-        }
         isInContainer = true;
-        SetCanTap(false);
-        ExecHandlers(GameEvent::Add_One_Done_TangHuLu, &object());
         if (root) ExecHandlers(RefillEvent(), root.get());
     }
 }

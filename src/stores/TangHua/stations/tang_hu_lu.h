@@ -68,7 +68,7 @@ protected:
     void OnStart() override;
     kit::CookPoses NamePoses() const override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
     void OnTapDone() override;
 };
 
@@ -118,6 +118,12 @@ private:
 // The basket of finished skewers, three deep.
 class ContainerDoneTangHuLu : public kit::Shelf {
     COMPONENT(ContainerDoneTangHuLu, kit::Shelf)
+
+public:
+    std::vector<engine::Ref<engine::Object>> doneTangHuLuRoots;  // the slots, in the order they fill
+    FIELDS(doneTangHuLuRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneTangHuLuRoots; }
 
 protected:
     void OnStart() override;

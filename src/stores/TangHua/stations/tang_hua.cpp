@@ -261,13 +261,10 @@ void DoneTangHua::OnTap() {
         if (!isInContainer) ExecHandlers(GameEvent::Restore_TangHua_Make);
     } else if (isInContainer) {
         return;
-    } else if (!ExecHandlers(GameEvent::Check_Done_TangHua_Pos)) {
-        engine::log::Info("the basket of sugar paintings is full; the painting stays");
+    } else if (!kit::SendToShelf(*this, GameEvent::Check_Done_TangHua_Pos, GameEvent::Add_One_Done_TangHua)) {
         return;
     } else {
         isInContainer = true;
-        SetCanTap(false);
-        ExecHandlers(GameEvent::Add_One_Done_TangHua, &object());
         ExecHandlers(GameEvent::Restore_TangHua_Make);
     }
     ExecHandlers(GameEvent::Check_Guide_TangHua);

@@ -111,6 +111,12 @@ public:
 class ContainerDoneTangHua : public kit::Shelf {
     COMPONENT(ContainerDoneTangHua, kit::Shelf)
 
+public:
+    std::vector<engine::Ref<engine::Object>> doneTangHuaRoots;  // the slots, in the order they fill
+    FIELDS(doneTangHuaRoots)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneTangHuaRoots; }
+
 protected:
     void OnStart() override;
 };

@@ -94,7 +94,7 @@ JiangNaiChaJi* MakeJiangNaiChaItem::Pourer() const {
 }
 
 engine::Routine MakeJiangNaiChaItem::Making() { return Fill(false); }
-engine::Routine MakeJiangNaiChaItem::MakingInstant() { return Fill(true); }
+engine::Routine MakeJiangNaiChaItem::DoMakeInstant() { return Fill(true); }
 
 // The pourer comes in, the tea runs for the fill time (not at all with the
 // instant-make prop), the pourer goes back and the full cup stands.

@@ -64,7 +64,7 @@ protected:
     void OnCreate() override;
     const std::shared_ptr<const engine::Template>& CupTemplate() const override { return doneItemPrefab; }
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     engine::Routine Fill(bool instant);

@@ -7,6 +7,7 @@
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/shelf.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/running/game_logic.h"
@@ -178,12 +179,7 @@ bool DoneBaoBing::TryTapSend() {
 
 void DoneBaoBing::OnTap() {
     if (!CanTap() || IsEmpty() || isHu || TryTapSend() || isInContainer) return;
-    if (!ExecHandlers(GameEvent::Check_Bing_Gui_Pos)) {
-        engine::log::Info("冰柜已满，无处可放");
-        return;
-    }
-    SetCanTap(false);
-    ExecHandlers(GameEvent::Add_One_Done_Bao_Bing, &object());
+    if (!kit::SendToShelf(*this, GameEvent::Check_Bing_Gui_Pos, GameEvent::Add_One_Done_Bao_Bing)) return;
     // The cooker lets go of the bowl before it is emptied.
     if (makeItem) makeItem->RestoreMake();
     isInContainer = true;

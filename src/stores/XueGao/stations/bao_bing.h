@@ -62,7 +62,7 @@ public:
 protected:
     void OnCreate() override;
     engine::Routine Making() override { return Shave(false); }
-    engine::Routine MakingInstant() override { return Shave(true); }
+    engine::Routine DoMakeInstant() override { return Shave(true); }
     void OnKaoHu() override;
     void OnRevived() override;
 

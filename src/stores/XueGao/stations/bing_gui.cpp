@@ -21,7 +21,7 @@ void S3BingGui::OnStart() {
     SetShown(lock2, open < 2);
     SetShown(lock3, open < 3);
     engine::Ref<S3BingGui> self(this);
-    kit::AnswerWith(*this, GameEvent::Check_Bing_Gui_Pos, &S3BingGui::HasRoom);
+    kit::AnswerWith(*this, GameEvent::Check_Bing_Gui_Pos, &S3BingGui::OnNotifyCheckPos);
     AddHandler(GameEvent::Add_One_Done_Xue_Gao, [self](const gamecore::EventPayload& payload) {
         if (self) self->TakeInto(payload, kLollyScale, false);
         return false;
@@ -35,7 +35,7 @@ void S3BingGui::OnStart() {
 std::vector<engine::Object*> S3BingGui::OpenedSlots() const {
     std::vector<engine::Object*> open;
     for (size_t i = 0; i < OpenSlots(); ++i)
-        if (slots[i]) open.push_back(slots[i].get());
+        if (itemsRoots[i]) open.push_back(itemsRoots[i].get());
     return open;
 }
 

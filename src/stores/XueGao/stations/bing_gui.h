@@ -12,8 +12,11 @@ class S3BingGui : public kit::Shelf {
     COMPONENT(S3BingGui, kit::Shelf)
 
 public:
+    std::vector<engine::Ref<engine::Object>> itemsRoots;  // the slots, in the order they fill
     engine::Ref<engine::Object> lock2, lock3;
-    FIELDS(lock2, lock3)
+    FIELDS(itemsRoots, lock2, lock3)
+
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return itemsRoots; }
 
     // The slots that stand at this grade, in the order they fill.
     std::vector<engine::Object*> OpenedSlots() const;

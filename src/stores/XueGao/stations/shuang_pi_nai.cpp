@@ -66,10 +66,10 @@ void MakeShuangPiNai::OnStart() {
 }
 
 engine::Routine MakeShuangPiNai::Making() { return Batch(false); }
-engine::Routine MakeShuangPiNai::MakingInstant() { return Batch(true); }
+engine::Routine MakeShuangPiNai::DoMakeInstant() { return Batch(true); }
 
 engine::Routine MakeShuangPiNai::Batch(bool instant) {
-    co_await (instant ? MachineBatchStation::MakingInstant() : MachineBatchStation::Making());
+    co_await (instant ? MachineBatchStation::DoMakeInstant() : MachineBatchStation::Making());
     if (auto* look = dynamic_cast<ShuangPiNaiMachine*>(machine.get())) look->MakeDone();
 }
 

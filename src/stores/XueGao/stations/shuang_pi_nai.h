@@ -44,7 +44,7 @@ public:
 protected:
     void OnStart() override;
     engine::Routine Making() override;
-    engine::Routine MakingInstant() override;
+    engine::Routine DoMakeInstant() override;
 
 private:
     engine::Routine Batch(bool instant);

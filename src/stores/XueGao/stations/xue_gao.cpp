@@ -8,6 +8,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/shelf.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/game_logic.h"
@@ -485,14 +486,9 @@ bool DoneXueGao::TryTapSend() {
 
 void DoneXueGao::OnTap() {
     if (!CanTap() || !xueGao || xueGao->IsShapeEmpty() || TryTapSend() || isInContainer) return;
-    if (!ExecHandlers(GameEvent::Check_Bing_Gui_Pos)) {
-        engine::log::Info("冰柜已满，无处可放");
-        return;
-    }
-    SetCanTap(false);
+    if (!kit::SendToShelf(*this, GameEvent::Check_Bing_Gui_Pos, GameEvent::Add_One_Done_Xue_Gao)) return;
     isInContainer = true;
     SetShown(smokePut, false);
-    ExecHandlers(GameEvent::Add_One_Done_Xue_Gao, &object());
     RestoreMakeItem();
 }
 

@@ -77,9 +77,9 @@ bool MakeBoLuoFan::OnTapSrcType(BoLuoFanType type) {
     return false;
 }
 
-void MakeBoLuoFan::OnAllFoodReceived() {
+void MakeBoLuoFan::OnNpcAllFoodReceived() {
     if (waDao) waDao->ResetState();
-    Station::OnAllFoodReceived();
+    Station::OnNpcAllFoodReceived();
 }
 
 // ---- The hollowing knife ----

@@ -46,7 +46,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnSourceTap() override;
 
 private:
@@ -134,7 +134,7 @@ public:
     MakeBoLuoFanStep curStep() const;
     BoLuoFanType curType() const { return BoLuoFanType(kind); }
     bool isWaitWan() const { return curState == kit::CommonMakeState::Reset; }
-    bool TryAddWan() { return isWaitWan() && TryStart(); }
+    bool TryAddWan() { return isWaitWan() && CheckFill(); }
     bool TryAddFan(BoLuoFanType type);
     void RestoreMake() override;
 

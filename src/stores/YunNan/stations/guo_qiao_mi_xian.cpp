@@ -57,8 +57,8 @@ void MakeGuoQiaoMiXian::OnStart() {
     });
 }
 
-void MakeGuoQiaoMiXian::OnAllFoodReceived() {
-    Station::OnAllFoodReceived();
+void MakeGuoQiaoMiXian::OnNpcAllFoodReceived() {
+    Station::OnNpcAllFoodReceived();
     if (miXianGuo) miXianGuo->RestoreMake();
 }
 

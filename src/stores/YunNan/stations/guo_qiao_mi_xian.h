@@ -38,7 +38,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnAllFoodReceived() override;
+    void OnNpcAllFoodReceived() override;
     void OnGameEnd() override;
 };
 

@@ -51,7 +51,7 @@ public:
     FIELDS(skeletonAnim, chicken, mushrooms, cooked, gaiZi, rootScaleAnim)
 
     MakeQiGuoJiStep curStep() const;
-    bool TryAddJi() { return curState == kit::CommonMakeState::Reset && TryStart(); }
+    bool TryAddJi() { return curState == kit::CommonMakeState::Reset && CheckFill(); }
     bool TryAddJun() { return TryAdd("jun"); }
     void RestoreMake() override;
 

@@ -127,7 +127,8 @@ private:
                 if (!done) return std::nullopt;
                 bool wanted = std::find(open.begin(), open.end(), done->GetConfig()) != open.end();
                 auto baskets = Active<jianbing::ContainerDoneJianBing>(panel);
-                bool room = std::any_of(baskets.begin(), baskets.end(), [](auto* b) { return b->HasRoom(); });
+                bool room = std::any_of(baskets.begin(), baskets.end(),
+                                        [](auto* b) { return b->OnNotifyCheckPos(); });
                 return Move{area, !wanted && !room};
             }
             case Step::Kao_Hu_Le: return Move{area, true};

@@ -105,7 +105,7 @@ private:
     static std::optional<Move> Painting(engine::Object& panel, n2::MakeHuaDeng& station, Phase phase) {
         auto open = Wanted<n2::NeedHuaDeng, HuaDengConfig>(panel);
         auto lanterns = Active<n2::DoneHuaDeng>(panel);
-        bool room = station.container && station.container->HasRoom();
+        bool room = station.container && station.container->OnNotifyCheckPos();
         if (phase == Phase::Serve) {
             for (auto* lantern : lanterns)
                 if (lantern->CanTap() &&
@@ -165,7 +165,7 @@ private:
         });
         if (phase == Phase::Clear) {
             // A finished lantern nobody waits for parks in the basket; one that fits no order goes.
-            bool room = station.container && station.container->HasRoom();
+            bool room = station.container && station.container->OnNotifyCheckPos();
             if (plate->IsWhole() && room) return Move{TapTarget(*plate)};
             if (plate->CheckIsHaveHeHua() && fits == open.end() && Binnable())
                 return Move{TapTarget(*plate), true};

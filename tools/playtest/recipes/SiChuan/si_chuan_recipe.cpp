@@ -109,7 +109,7 @@ private:
                     if (wanted[cake->GetConfig().type] > 0) return Move{TapTarget(*cake)};
                 return std::nullopt;
             case Phase::Clear: {
-                bool room = basket && basket->HasRoom();
+                bool room = basket && basket->OnNotifyCheckPos();
                 if (!room && Binnable())
                     for (auto* cake : cakes)
                         if (wanted[cake->GetConfig().type] <= 0) return Move{TapTarget(*cake), true};

@@ -51,7 +51,7 @@ std::vector<glm::vec2> StrokeOf(framework::ui::StrokePad& pad, TangHuaShape shap
 template <class Basket>
 bool HasRoom(engine::Object& panel) {
     auto baskets = Active<Basket>(panel);
-    return !baskets.empty() && baskets[0]->HasRoom();
+    return !baskets.empty() && baskets[0]->OnNotifyCheckPos();
 }
 
 class TangHuaRecipe : public Recipe {

@@ -249,7 +249,7 @@ private:
 
     static bool FreezerHasRoom(engine::Object& panel) {
         auto freezers = Active<xuegao::S3BingGui>(panel);
-        return !freezers.empty() && freezers[0]->HasRoom();
+        return !freezers.empty() && freezers[0]->OnNotifyCheckPos();
     }
 
     template <class T>
