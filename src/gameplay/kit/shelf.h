@@ -63,6 +63,14 @@ private:
     std::vector<std::unique_ptr<actions::CCNode>> actionNodes;  // one a slot, moving its dish in
 };
 
+// A stall's shelf declares its slot list under the name its kitchen gives it,
+// in the order the slots fill, and hands it to the shelf; what follows is public.
+#define KIT_SHELF_SLOTS(field)                      \
+public:                                             \
+    std::vector<engine::Ref<engine::Object>> field; \
+    FIELDS(field)                                   \
+    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return field; }
+
 // A dish no order took goes to its stall's shelf over the bus: `checkEvent`
 // asks the shelf whether a slot is free and, when one is, the dish stops taking
 // taps and `addEvent` carries its object there. False, with the full shelf

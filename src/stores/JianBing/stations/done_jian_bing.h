@@ -37,12 +37,7 @@ private:
 // The basket of finished pancakes that no order took yet, one a slot.
 class ContainerDoneJianBing : public kit::Shelf {
     COMPONENT(ContainerDoneJianBing, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneJianBingRoots;  // the slots, in the order they fill
-    FIELDS(doneJianBingRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneJianBingRoots; }
+    KIT_SHELF_SLOTS(doneJianBingRoots)
 
 protected:
     void OnStart() override;

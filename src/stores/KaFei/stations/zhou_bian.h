@@ -69,12 +69,7 @@ protected:
 // The container of finished cups nobody ordered yet.
 class ContainerDoneZhouBian : public kit::Shelf {
     COMPONENT(ContainerDoneZhouBian, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
-    FIELDS(doneRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+    KIT_SHELF_SLOTS(doneRoots)
 
 protected:
     void OnStart() override;

@@ -68,12 +68,7 @@ private:
 // The basket of finished river lanterns, answering the plates on the bus.
 class ContainerDoneHeDeng : public kit::Shelf {
     COMPONENT(ContainerDoneHeDeng, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
-    FIELDS(doneRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+    KIT_SHELF_SLOTS(doneRoots)
 
 protected:
     void OnStart() override;

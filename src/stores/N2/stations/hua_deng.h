@@ -100,12 +100,7 @@ protected:
 // The basket of lit lanterns; the level hears of each that lands there.
 class ContainerDoneHuaDeng : public kit::Shelf {
     COMPONENT(ContainerDoneHuaDeng, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
-    FIELDS(doneRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+    KIT_SHELF_SLOTS(doneRoots)
 
 protected:
     void OnStart() override;

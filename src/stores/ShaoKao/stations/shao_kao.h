@@ -111,12 +111,7 @@ private:
 // grade opens three, four or five of its places.
 class ContainerDoneShaoKao : public kit::Shelf {
     COMPONENT(ContainerDoneShaoKao, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneShaoKaoRoots;  // the slots, in the order they fill
-    FIELDS(doneShaoKaoRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneShaoKaoRoots; }
+    KIT_SHELF_SLOTS(doneShaoKaoRoots)
     // How many skewers stand on the rack, or slide there.
     size_t Count() const;
 

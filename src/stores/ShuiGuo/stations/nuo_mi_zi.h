@@ -127,12 +127,7 @@ public:
 // The box of four finished balls beside the board.
 class ContainerNuoMiZi : public kit::Shelf {
     COMPONENT(ContainerNuoMiZi, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
-    FIELDS(doneRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+    KIT_SHELF_SLOTS(doneRoots)
 
 protected:
     void OnStart() override;

@@ -111,12 +111,7 @@ private:
 // places a grade.
 class ContainerDoneDanHongGao : public kit::Shelf {
     COMPONENT(ContainerDoneDanHongGao, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneRoots;  // the slots, in the order they fill
-    FIELDS(doneRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneRoots; }
+    KIT_SHELF_SLOTS(doneRoots)
 
 protected:
     void OnStart() override;

@@ -118,12 +118,7 @@ private:
 // The basket of finished skewers, three deep.
 class ContainerDoneTangHuLu : public kit::Shelf {
     COMPONENT(ContainerDoneTangHuLu, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneTangHuLuRoots;  // the slots, in the order they fill
-    FIELDS(doneTangHuLuRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneTangHuLuRoots; }
+    KIT_SHELF_SLOTS(doneTangHuLuRoots)
 
 protected:
     void OnStart() override;

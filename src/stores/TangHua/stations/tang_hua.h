@@ -110,12 +110,7 @@ public:
 // The basket beside the slab, three paintings deep.
 class ContainerDoneTangHua : public kit::Shelf {
     COMPONENT(ContainerDoneTangHua, kit::Shelf)
-
-public:
-    std::vector<engine::Ref<engine::Object>> doneTangHuaRoots;  // the slots, in the order they fill
-    FIELDS(doneTangHuaRoots)
-
-    const std::vector<engine::Ref<engine::Object>>& Slots() const override { return doneTangHuaRoots; }
+    KIT_SHELF_SLOTS(doneTangHuaRoots)
 
 protected:
     void OnStart() override;
