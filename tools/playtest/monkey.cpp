@@ -364,7 +364,9 @@ private:
         std::map<std::string, int> roundsBySave, roundsByKitchen;
         int frames = 0, errors = 0, stuck = 0, crashes = 0, rounds = 0;
         int saveFrames = 0;  // played on the save in use
-        int roundFrames = std::min(roundFrames_, std::max(1, (frames_ + 1) / 2));
+        // However short the run, each fresh save gets a round, the ones with the whole street open too.
+        int fresh = int(kFreshSaves.size());
+        int roundFrames = std::min(roundFrames_, std::max(1, (frames_ + fresh - 1) / fresh));
         size_t freshSaves = 0;
         auto nextFresh = [&] { return kFreshSaves[freshSaves++ % kFreshSaves.size()]; };
         SaveKind next = nextFresh(), lastFresh = next;

@@ -226,11 +226,12 @@ TEST_F(CanvasTest, EveryChangeToAGraphicReachesTheNextFramesDrawList) {
         batcher.End();
         return found;
     };
-    auto red = drawList();
-    ASSERT_TRUE(red);
-    EXPECT_EQ(red->low, glm::vec2(-20, 15));
-    EXPECT_EQ(red->high, glm::vec2(-10, 25));
-    EXPECT_EQ(red->color, glm::u8vec4(255));  // the red is the picture's; the graphic tints it white
+    auto drawnRed = drawList();
+    ASSERT_TRUE(drawnRed);
+    const Drawn& red = *drawnRed;  // NOLINT(bugprone-unchecked-optional-access): asserted just above
+    EXPECT_EQ(red.low, glm::vec2(-20, 15));
+    EXPECT_EQ(red.high, glm::vec2(-10, 25));
+    EXPECT_EQ(red.color, glm::u8vec4(255));  // the red is the picture's; the graphic tints it white
 
     struct Case {
         const char* name;
@@ -238,7 +239,7 @@ TEST_F(CanvasTest, EveryChangeToAGraphicReachesTheNextFramesDrawList) {
         std::optional<Drawn> expected;  // none: nothing drawn
         bool clipped = false;           // by the holder's rectangle
     };
-    const Texture* first = red->texture;
+    const Texture* first = red.texture;
     const glm::u8vec4 white(255, 255, 255, 255), fadedGreen(0, 153, 0, 153);
     const Case cases[] = {
         {"moved", [&] { box.object().rect()->SetAnchoredPosition({-12, 20}); },
@@ -273,7 +274,7 @@ TEST_F(CanvasTest, EveryChangeToAGraphicReachesTheNextFramesDrawList) {
         c.change();
         auto drawn = drawList();
         ASSERT_EQ(drawn.has_value(), c.expected.has_value());
-        if (!drawn) continue;
+        if (!drawn || !c.expected) continue;
         EXPECT_EQ(drawn->texture, c.expected->texture);
         EXPECT_EQ(drawn->low, c.expected->low);
         EXPECT_EQ(drawn->high, c.expected->high);

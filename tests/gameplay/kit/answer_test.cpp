@@ -120,6 +120,7 @@ public:
     std::vector<Pan> pans = std::vector<Pan>(3);
     std::vector<Pan*> All() {
         std::vector<Pan*> all;
+        all.reserve(pans.size());
         for (Pan& pan : pans) all.push_back(&pan);
         return all;
     }
