@@ -8,6 +8,7 @@
 
 #include "support/expect_errors.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/scene/enum_names.h"
 
 namespace {
@@ -113,6 +114,19 @@ TEST_F(DialoguePlayer, ASkipEndsAtOnceInTheLastLinesPose) {
     // A second skip, with the dialogue already gone, sends the visitor back no second time.
     gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dui_Hua_Skip);
     EXPECT_EQ(finished, 1);
+}
+
+// A still dialogue must draw nothing new: the model's standby loop rests while the lines wait, and
+// moves with the kitchen again once they end; a model that rests of its own keeps doing so.
+TEST_F(DialoguePlayer, TheModelRestsOnlyWhileTheLinesWait) {
+    auto& skeleton = model->object().Add<engine::Skeleton>();
+    for (bool restsOfItsOwn : {false, true}) {
+        skeleton.restsWhenIdle = restsOfItsOwn;
+        player.StartDuiHua(model, {Line("one")}, gamecore::NpcType::Dog, story::NpcGameState::Before_Meal);
+        EXPECT_TRUE(skeleton.restsWhenIdle);
+        gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_Dui_Hua_Skip);
+        EXPECT_EQ(skeleton.restsWhenIdle, restsOfItsOwn);
+    }
 }
 
 TEST_F(DialoguePlayer, TheCatsMemoryHoldsTapsUntilItEnds) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tweens.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
@@ -79,6 +80,11 @@ private:
     bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
     void Finish();
+    // While the lines wait for a tap, the model's standby loop is mere decoration: it rests with
+    // the other idle loops, and moves on with the kitchen again once the dialogue ends.
+    void RestModelWhileReading(engine::Animator* model);
+    void WakeModel();
+    engine::Ref<engine::Skeleton> restingModel_;
     bool bound_ = false;
 };
 
