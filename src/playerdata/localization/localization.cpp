@@ -85,6 +85,13 @@ std::string_view SystemLanguage() {
     return kFallbackLanguage;
 }
 
+Localization::Localization(Reader reader, std::string_view language)
+    : Localization(Languages{{std::string(kFallbackLanguage), reader(kFallbackLanguage)}}) {
+    reader_ = std::move(reader);
+    if (language != kFallbackLanguage && !SetLanguage(language))
+        engine::log::Warning("no texts in the language '{}'; English it is", language);
+}
+
 Localization::Localization(Languages languages, std::string_view language)
     : languages_(std::move(languages)) {
     auto english = languages_.find(kFallbackLanguage);
@@ -113,18 +120,34 @@ Localization::~Localization() {
     if (active_ == this) active_ = nullptr;
 }
 
+Localization::Reader Localization::ReaderOf(engine::AssetLibrary& library) {
+    return [&library](std::string_view language) { return ReadTexts(library, language); };
+}
+
 Localization::Languages Localization::Read(engine::AssetLibrary& library) {
     Languages languages;
     for (std::string_view tag : kLanguages) languages.emplace(tag, ReadTexts(library, tag));
     return languages;
 }
 
+const Localization::Texts* Localization::Find(std::string_view language) const {
+    if (auto found = languages_.find(language); found != languages_.end()) return &found->second;
+    if (!reader_ || !IsLanguage(language)) return nullptr;
+    try {
+        return &languages_.emplace(std::string(language), reader_(language)).first->second;
+    } catch (const std::exception& e) {
+        engine::log::Error("the texts in '{}' cannot be read: {}", language, e.what());
+        return nullptr;
+    }
+}
+
 bool Localization::SetLanguage(std::string_view language) {
-    auto found = languages_.find(language);
-    if (found == languages_.end() || !IsLanguage(language)) return false;
+    if (!IsLanguage(language)) return false;
     if (language_ == language) return true;
-    language_ = found->first;
-    current_ = &found->second;
+    const Texts* texts = Find(language);
+    if (!texts) return false;
+    language_ = language;
+    current_ = texts;
     languageChanged(language_);
     return true;
 }
@@ -145,8 +168,8 @@ const std::string& Localization::Text(std::string_view term) const {
 }
 
 bool Localization::Has(std::string_view language, std::string_view term) const {
-    auto found = languages_.find(language);
-    return found != languages_.end() && found->second.contains(term);
+    const Texts* texts = Find(language);
+    return texts && texts->contains(term);
 }
 
 }  // namespace playerdata

@@ -5,10 +5,13 @@
 // launch follows the system's locale, else English, and the shell stores the
 // player's later choice. A term that the current language lacks shows its
 // English text (said once in the log), so the player never sees a key.
+// Given a reader, the lookup reads only English and the current language at
+// start and each other language when it is first wanted.
 
 #include "engine/scene/signal.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,14 +39,22 @@ class Localization {
 public:
     using Texts = std::map<std::string, std::string, std::less<>>;  // term -> text
     using Languages = std::map<std::string, Texts, std::less<>>;    // language tag -> texts
+    // The texts of one language; throws (AssetError, DataError) naming the file.
+    using Reader = std::function<Texts(std::string_view language)>;
 
     // `languages` must hold English; throws std::invalid_argument otherwise.
     explicit Localization(Languages languages, std::string_view language = kFallbackLanguage);
+    // Reads English and `language` now, the others of kLanguages when first wanted.
+    // Throws what the reader throws for English; a failing `language` falls back to English.
+    explicit Localization(Reader reader, std::string_view language = kFallbackLanguage);
+    // Reads "text/terms/<language>" from `library`, which must outlive the lookup.
+    static Reader ReaderOf(engine::AssetLibrary& library);
     // The texts of every language of kLanguages; throws AssetError or DataError naming the file.
     static Languages Read(engine::AssetLibrary& library);
 
     const std::string& language() const { return language_; }
-    // Switches at once: the next Text() answers in the new language. Unknown tags are refused.
+    // Switches at once: the next Text() answers in the new language. Unknown tags are
+    // refused, and so is a language whose texts cannot be read (an error in the log).
     bool SetLanguage(std::string_view language);
     engine::Signal<const std::string&> languageChanged;
 
@@ -60,7 +71,11 @@ public:
     Localization& operator=(const Localization&) = delete;
 
 private:
-    Languages languages_;
+    // The language's texts, read now if a reader can; null when there are none.
+    const Texts* Find(std::string_view language) const;
+
+    Reader reader_;
+    mutable Languages languages_;
     std::string language_;
     const Texts* current_ = nullptr;
     const Texts* fallback_ = nullptr;

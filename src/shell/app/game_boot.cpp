@@ -16,9 +16,10 @@
 namespace shell {
 namespace {
 
-playerdata::Localization::Languages ReadTexts(engine::AssetLibrary& library) {
+// English and the player's language now; the others when the player picks one.
+playerdata::Localization OpenTexts(engine::AssetLibrary& library, std::string_view language) {
     try {
-        return playerdata::Localization::Read(library);
+        return playerdata::Localization(playerdata::Localization::ReaderOf(library), language);
     } catch (const std::exception& e) {
         throw platform::StartupError(fmt::format("the game's texts cannot be read: {}", e.what()));
     }
@@ -29,7 +30,7 @@ playerdata::Localization::Languages ReadTexts(engine::AssetLibrary& library) {
 GameBoot::GameBoot(engine::World& world, engine::AssetLibrary& library,
                    platform::backend::BackendConnection& backend, std::string_view language)
     : world_(world),
-      texts_(ReadTexts(library), language),
+      texts_(OpenTexts(library, language)),
       client_(*backend.web, backend.endpoints, backend.phrases, StoredPhraseName, Build::Version) {
     texts_.MakeActive();
     LumoGameSystem::requestConfig = ConfigurationFrom(client_);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,43 @@ TEST(Lookup, CountsGroupThousandsAsTheCurrentLanguageWrites) {
     }
     // With no lookup active the game's first language marks them.
     EXPECT_EQ(framework::StringUtil::GroupDigits(50000), "50,000");
+}
+
+// Start-up reads English and the player's language only; a language picked later
+// is read once, and one that cannot be read is refused without losing the current one.
+TEST(Lookup, ReadsOtherLanguagesWhenFirstPicked) {
+    std::vector<std::string> read;
+    Localization texts(
+        [&](std::string_view language) -> Localization::Texts {
+            read.emplace_back(language);
+            if (language == "fr") throw std::runtime_error("text/terms/fr: broken");
+            return {{"greet", "Hi in " + std::string(language)}};
+        },
+        "de");
+    EXPECT_EQ(read, (std::vector<std::string>{"en", "de"}));
+    EXPECT_EQ(texts.Text("greet"), "Hi in de");
+    EXPECT_TRUE(texts.SetLanguage("ja"));
+    EXPECT_TRUE(texts.SetLanguage("de"));
+    EXPECT_TRUE(texts.SetLanguage("ja"));
+    EXPECT_EQ(read, (std::vector<std::string>{"en", "de", "ja"}));
+    {
+        test::ExpectErrors errors;
+        EXPECT_FALSE(texts.SetLanguage("fr"));
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_NE(errors.messages[0].find("text/terms/fr"), std::string::npos);
+    }
+    EXPECT_FALSE(texts.SetLanguage("xx"));
+    EXPECT_EQ(texts.language(), "ja");
+    EXPECT_EQ(texts.Text("greet"), "Hi in ja");
+    EXPECT_TRUE(texts.Has("pt", "greet"));
+    EXPECT_EQ(read.back(), "pt");
+}
+
+TEST(Lookup, UnreadableEnglishStopsTheStart) {
+    auto broken = [](std::string_view) -> Localization::Texts {
+        throw std::runtime_error("text/terms/en: gone");
+    };
+    EXPECT_THROW(Localization(broken, "de"), std::runtime_error);
 }
 
 }  // namespace
