@@ -72,14 +72,16 @@ void LevelDetailPanel::OnCreate() {
     data.curIsRepeatPlayLevel = !firstPlay;
 
     if (definition) {
+        // The number is the three-star target, not what a win needs: the heading says so.
         SetText(diamondRewardTxt, framework::StringUtil::GroupDigits(definition->star3RewardDiamondCount));
         if (definition->countConditionType == LevelConditionType::Zan_Count) {
-            ShowGoal(zanIcon, "level_goal_zan", "level_target_zan_tips", definition->star3Count);
+            ShowGoal(zanIcon, "level_goal_zan_stars", "level_target_zan_tips", definition->star3Count);
             explainLikes_ = state < 1;
         } else if (definition->countConditionType == LevelConditionType::Food_Count)
-            ShowGoal(foodIcon, "level_goal_food", "level_target_food_count_tips", definition->star3Count);
+            ShowGoal(foodIcon, "level_goal_food_stars", "level_target_food_count_tips",
+                     definition->star3Count);
         else
-            ShowGoal(coinIcon, "level_goal_coin", "level_target_coin_tips", definition->star3Count);
+            ShowGoal(coinIcon, "level_goal_coin_stars", "level_target_coin_tips", definition->star3Count);
         ShowRules(*definition, definition->timeLimit > 0);
         InitSlot(noKaoHuProp, PropType::No_Kao_Hu, definition->propNoKaoHuState);
         InitSlot(doubleCoinProp, PropType::Double_Coin, definition->propDoubleCoinState);

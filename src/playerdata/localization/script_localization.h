@@ -234,9 +234,11 @@
     X(level_start)                      \
     X(level_replay)                     \
     X(level_goal)                       \
-    X(level_goal_coin)                  \
+    X(level_goal_coin_stars)            \
     X(level_goal_food)                  \
+    X(level_goal_food_stars)            \
     X(level_goal_zan)                   \
+    X(level_goal_zan_stars)             \
     X(level_boosters)                   \
     X(level_list_endless)               \
     X(endless_best)                     \

@@ -154,4 +154,30 @@ TEST_F(Griddle, AnUnorderedPancakeGoesToTheBasketAndADoubleTapThrowsOneAway) {
     EXPECT_EQ(Find("basket/slot_0").childCount(), 0u);
 }
 
+// A mouse clicks in a few hundredths of a second: both presses of a quick
+// double click may reach the game in one frame, or in two frames in a row.
+TEST_F(Griddle, ADoubleClickThrowsTheBurntPancakeAwayHoweverQuickItIs) {
+    Open(116);
+    struct Case {
+        const char* name;
+        double gap;  // seconds between the clicks; 0: both in one frame
+    } cases[] = {
+        {"both clicks in one frame", 0}, {"the next frame", 1.0 / 60}, {"a slow double click", 0.15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame(0.3);
+        Tap(Find("sources/batter"));
+        Wait(1.6 + 9.1);
+        ASSERT_EQ(griddle().curStep(), Step::Kao_Hu_Le);
+        glm::vec2 at = ScreenOf(Find("griddle_station/griddle"));
+        Down(at);
+        Up(at);
+        if (c.gap > 0) Frame(c.gap);
+        Down(at);
+        Up(at);
+        Frame();
+        EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+    }
+}
+
 }  // namespace
