@@ -20,16 +20,15 @@
 
 namespace playtest {
 
-// The dishes of one kind that the next three customers in line will order;
-// none on the endless level, whose orders are drawn as the customers come.
+// The dishes of one kind that the next `customers` to sit down will order
+// (those walking in first); none on the endless level.
 template <class Config>
-std::vector<Config> Coming(gamecore::FoodType dish) {
+std::vector<Config> Coming(gamecore::FoodType dish, int customers = 3) {
     std::vector<Config> coming;
-    auto* level = gameplay::GameLogic::CurrentLevel();
-    auto* customers = gameplay::CustomerMgr::current();
-    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return coming;
-    for (int next = customers->entryIndex; next < customers->entryIndex + 3; ++next)
-        for (auto& food : level->GetNormalCustomerOrder(next))
+    auto orders = ComingOrders(customers);
+    if (orders.size() > size_t(customers)) orders.resize(size_t(customers));
+    for (auto& order : orders)
+        for (auto& food : order)
             if (food.type == dish) coming.push_back(Config::From(food.config.get()));
     return coming;
 }

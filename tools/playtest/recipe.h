@@ -6,6 +6,7 @@
 
 #include "shown_components.h"
 
+#include "gamecore/food/food_config.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/grades.h"
 #include "gameplay/kit/need_base.h"
@@ -64,6 +65,13 @@ std::vector<T*> Active(engine::Object& root) {
 inline engine::Object* TapTarget(kit::DoneBase& food) {
     return food.tapItem ? &food.tapItem->object() : &food.object();
 }
+// What the customers still to show their orders will ask for, one entry a
+// customer in the order they will sit down: first those walking to their
+// seats, then the next `inLine` to come in. A careful player reads the queue
+// the same way and cooks for it ahead. Empty on the endless level, whose
+// orders are drawn as the customers come, and past a level's customer limit.
+std::vector<std::vector<gamecore::FoodConfig>> ComingOrders(int inLine);
+
 // The recipe of a store, or null when it has none.
 std::unique_ptr<Recipe> MakeRecipe(std::string_view store);
 

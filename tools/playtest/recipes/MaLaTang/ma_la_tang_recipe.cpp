@@ -2,15 +2,14 @@
 // dishes served, done food moved on and dishes nobody can take binned, then
 // the sauce a tofu plate lacks, and last new cooking. A pot never burns, so
 // the pots cook ahead every portion the waiting bowls and the next customer
-// in line still lack; a done portion goes into the bowl only while the bowl
-// can still grow into one of the waiting orders. Tofu and bases burn, so
+// to sit down still lack; a done portion goes into the bowl only while the
+// bowl can still grow into one of the waiting orders, or, while no bowl is
+// waiting, into the next customer's. Tofu and bases burn, so
 // they start for the orders no plate is meant for yet and one more; an egg
 // starts for each base. The soda machine runs whenever all of its places are
 // empty.
 
 #include "plate_rows.h"
-
-#include "gameplay/customers/customer_mgr.h"
 
 #include "stores/MaLaTang/stations/da_bing.h"
 #include "stores/MaLaTang/stations/ice_soda.h"
@@ -46,14 +45,11 @@ bool Within(const Portions& have, const Portions& want) {
     });
 }
 
-// The dishes the next customer in line will order; none on the endless
-// level, whose bowls are drawn as the customers come.
+// The dishes the next customer to sit down will order: one walking in, else
+// the next in line.
 std::vector<gamecore::FoodConfig> NextOrder() {
-    auto* level = gameplay::GameLogic::CurrentLevel();
-    auto* customers = gameplay::CustomerMgr::current();
-    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return {};
-    if (level->customerLimit >= 1 && customers->entryIndex >= level->customerLimit) return {};
-    return level->GetNormalCustomerOrder(customers->entryIndex);
+    auto coming = ComingOrders(1);
+    return coming.empty() ? std::vector<gamecore::FoodConfig>{} : coming.front();
 }
 
 template <class Need>
@@ -114,9 +110,16 @@ private:
         malatang::DoneMaLaTang* bowl = station.Bowl();
         malatang::DoneMaLaTangMian* noodles = station.NoodleBowl();
         Portions inBowl = bowl ? Count(bowl->GetConfig().types) : Portions{};
-        auto fits = [&](const Portions& have) {
-            return std::any_of(orders.begin(), orders.end(), [&](auto& want) { return Within(have, want); });
+        // With no bowl waiting, the bowl is filled for the next customer to sit down.
+        std::vector<Portions> next;
+        for (auto& dish : NextOrder())
+            if (dish.type == gamecore::FoodType::MaLaTang)
+                next.push_back(Count(malatang::MaLaTangConfig::From(dish.config.get()).types));
+        const std::vector<Portions>& filling = orders.empty() ? next : orders;
+        auto fitsAny = [&](const std::vector<Portions>& wants, const Portions& have) {
+            return std::any_of(wants.begin(), wants.end(), [&](auto& want) { return Within(have, want); });
         };
+        auto fits = [&](const Portions& have) { return fitsAny(filling, have); };
         std::vector<malatang::MakeMaLaTangItem*> pots;
         for (kit::Cooker* cooker : station.Cookers())
             if (auto* pot = dynamic_cast<malatang::MakeMaLaTangItem*>(cooker)) pots.push_back(pot);
@@ -129,7 +132,8 @@ private:
                 if (noodles && noodles->HasFood() && noodleOrders > 0) return Move{TapTarget(*noodles)};
                 return std::nullopt;
             case Phase::Clear:
-                if (bowl && bowl->HasFood() && !fits(inBowl) && Binnable())
+                if (bowl && bowl->HasFood() && !fitsAny(orders, inBowl) && !fitsAny(next, inBowl) &&
+                    Binnable())
                     return Move{TapTarget(*bowl), true};
                 return std::nullopt;
             case Phase::Options:
