@@ -151,9 +151,12 @@ private:
                     return Move{TapTarget(*skewer)};
             return std::nullopt;
         }
-        // What the orders still lack, once the skewers on their way are counted.
+        // What the orders, and those of the next three customers to sit down, still lack,
+        // once the skewers on their way are counted: a skewer takes long to make.
         int fruitLacking = 0, plainLacking = 0;
-        for (auto& want : open) ++(want.haveShuiGuo ? fruitLacking : plainLacking);
+        auto wanted = open;
+        for (auto& want : Coming<TangHuLuConfig>(FoodType::TangHuLu, 3)) wanted.push_back(want);
+        for (auto& want : wanted) ++(want.haveShuiGuo ? fruitLacking : plainLacking);
         for (DoneTangHuLu* skewer : skewers) {
             if (skewer->curStep == Step::Wait_Shan_Zha) continue;
             bool fruit = skewer->curConfig.haveShuiGuo;
