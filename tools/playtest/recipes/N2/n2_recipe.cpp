@@ -129,8 +129,17 @@ private:
                 return Move{&station.tapArea->object()};
             return std::nullopt;
         }
-        if (phase != Phase::Start || station.curStep != Step::Wait_Type || !room || open.empty())
-            return std::nullopt;
+        if (phase != Phase::Start || station.curStep != Step::Wait_Type || !room) return std::nullopt;
+        if (open.empty()) {
+            // Nothing lacks now: the lanterns of the customers next to sit down, less the
+            // ones no waiting order takes.
+            std::vector<HuaDengConfig> spare;
+            for (auto* lantern : lanterns) spare.push_back(lantern->GetConfig());
+            for (auto& want : Wanted<n2::NeedHuaDeng, HuaDengConfig>(panel)) Remove(spare, want);
+            open = Coming<HuaDengConfig>(gamecore::FoodType::HuaDeng);
+            for (auto& have : spare) Remove(open, have);
+        }
+        if (open.empty()) return std::nullopt;
         std::map<int, int> lacking;
         for (auto& want : open) ++lacking[want.type];
         auto most = std::max_element(lacking.begin(), lacking.end(),
