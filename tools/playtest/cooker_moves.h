@@ -87,6 +87,30 @@ std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<P
     return AssignTaking(plates, open, within);
 }
 
+// The same pairing for making ahead: the plates are paired with the waiting
+// orders first; then each of `coming`, the orders of the customers next to
+// sit down, the first to sit first, takes a plate left over that holds it
+// already, else one that can still become it.
+template <class Plate, class Config, class Within>
+std::vector<std::pair<Plate*, std::optional<Config>>> AssignAhead(const std::vector<Plate*>& plates,
+                                                                  std::vector<Config> open,
+                                                                  const std::vector<Config>& coming,
+                                                                  Within within) {
+    auto out = AssignTaking(plates, open, within);
+    for (const Config& want : coming) {
+        auto free = [&](bool exact) {
+            return std::find_if(out.begin(), out.end(), [&](auto& mine) {
+                Config have = mine.first->GetConfig();
+                return !mine.second && (exact ? have == want : within(have, want));
+            });
+        };
+        auto mine = free(true);
+        if (mine == out.end()) mine = free(false);
+        if (mine != out.end()) mine->second = want;
+    }
+    return out;
+}
+
 // Whether a topping should go now: the first plate without it (where the
 // station puts it) is meant for an order that wants it, or is meant for none
 // while an order that no plate is meant for could take it (`within` as for Assign).

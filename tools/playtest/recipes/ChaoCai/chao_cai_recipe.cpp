@@ -88,20 +88,28 @@ private:
         auto plates = station.Plates();
         chaocai::DoneChaoCai* plate = plates.empty() ? nullptr : plates.front();
         auto open = Wanted<chaocai::NeedChaoCai, ChaoCaiConfig>(panel);
+        // The plate is made ahead for the customers next to sit down while no waiting order fits it.
+        auto coming = Coming<ChaoCaiConfig>(gamecore::FoodType::ChaoCai, 2);
         std::optional<ChaoCaiConfig> want;
+        bool ordered = false;  // `want` is a waiting order's
         if (plate) {
             ChaoCaiConfig have = plate->GetConfig();
-            auto exact = std::find(open.begin(), open.end(), have);
-            auto within = std::find_if(open.begin(), open.end(), [&](auto& c) { return Within(have, c); });
-            if (exact != open.end())
-                want = *exact;
-            else if (within != open.end())
-                want = *within;
+            for (const auto* orders : {&open, &coming}) {
+                auto exact = std::find(orders->begin(), orders->end(), have);
+                auto within =
+                    std::find_if(orders->begin(), orders->end(), [&](auto& c) { return Within(have, c); });
+                if (exact != orders->end())
+                    want = *exact;
+                else if (within != orders->end())
+                    want = *within;
+                ordered = orders == &open;
+                if (want) break;
+            }
         }
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve:
-                if (plate && want && plate->CanServe() && plate->GetConfig() == *want)
+                if (plate && want && ordered && plate->CanServe() && plate->GetConfig() == *want)
                     return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
@@ -196,9 +204,13 @@ private:
         auto within = [](const ChaoShouConfig& have, const ChaoShouConfig& want) {
             return Within(have, want);
         };
-        auto assigned = Assign(bowls, open, within);
-        if (auto move = PlateRow(station, bowls, assigned, station.srcChaoShou, phase)) return move;
+        // Bowls are topped ahead for the customers next to sit down, and served only to those waiting.
+        auto coming = Coming<ChaoShouConfig>(gamecore::FoodType::ChaoShou, 2);
+        auto assigned = AssignAhead(bowls, open, coming, within);
+        auto serving = phase == Phase::Serve ? Assign(bowls, open, within) : assigned;
+        if (auto move = PlateRow(station, bowls, serving, station.srcChaoShou, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
+        open.insert(open.end(), coming.begin(), coming.end());
         std::vector<chaocai::DoneChaoShou*> withWontons;
         for (auto* bowl : bowls)
             if (bowl->HasFood()) withWontons.push_back(bowl);
