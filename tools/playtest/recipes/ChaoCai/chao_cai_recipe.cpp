@@ -106,6 +106,12 @@ private:
                 if (want) break;
             }
         }
+        // Ahead, only what all of them ask for: a customer who sits down first with
+        // another order is not kept waiting for the plate.
+        if (want && !ordered)
+            for (const auto& next : coming)
+                for (const Portion& portion : kPortions)
+                    (*want).*portion.option = (*want).*portion.option && next.*portion.option;
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve:
