@@ -4,7 +4,7 @@
 // dishes nobody can take binned, and last new cooking. Skewers are grilled
 // for the kinds the waiting orders lack, and ahead for the stall's usual
 // kinds while the rack has room for them; meat is fried for the orders that
-// no plate answers yet, and ahead the usual one while two plates are free,
+// no plate answers yet, and ahead for the next two customers to sit down,
 // and an egg for every plate that will need one. Beer
 // fills itself; the edamame machine runs whenever a bowl's place is empty.
 
@@ -222,11 +222,14 @@ private:
                     for (auto& [meat, count] : lacking)
                         if (count > 0 && meat >= 1 && meat <= 3)
                             if (auto move = Shown(*sources[meat - 1])) return move;
-                    // Ahead, the usual meat, keeping a plate for what the orders may ask.
-                    std::vector<int> usual = UsualKinds("77");
-                    bool rush = gameplay::GameLogic::Is(&gameplay::GameLogic::isRushTimeStarted);
-                    if (rush && !usual.empty() && withoutMeat > 1 && lacking[usual[0]] >= 0)
-                        if (auto move = Shown(*sources[std::clamp(usual[0], 1, 3) - 1])) return move;
+                    // Ahead, the meats of the next customers to sit down, less those made
+                    // beyond the waiting orders.
+                    std::map<int, int> ahead = lacking;
+                    for (auto& next : Coming<shaokao::TieBanShaoConfig>(gamecore::FoodType::TieBanShao, 2))
+                        ++ahead[next.tieBanShao];
+                    for (auto& [meat, count] : ahead)
+                        if (count > 0 && meat >= 1 && meat <= 3)
+                            if (auto move = Shown(*sources[meat - 1])) return move;
                 }
                 int ordered = 0;
                 for (auto& [meat, count] : asked) ordered += count;
