@@ -89,7 +89,9 @@ private:
         chaocai::DoneChaoCai* plate = plates.empty() ? nullptr : plates.front();
         auto open = Wanted<chaocai::NeedChaoCai, ChaoCaiConfig>(panel);
         // The plate is made ahead for the customers next to sit down while no waiting order fits it.
-        auto coming = Coming<ChaoCaiConfig>(gamecore::FoodType::ChaoCai, 2);
+        // Where nothing may be thrown away a plate is begun for a waiting order only.
+        auto coming =
+            Binnable() ? Coming<ChaoCaiConfig>(gamecore::FoodType::ChaoCai, 2) : std::vector<ChaoCaiConfig>{};
         std::optional<ChaoCaiConfig> want;
         bool ordered = false;  // `want` is a waiting order's
         if (plate) {
@@ -140,7 +142,8 @@ private:
                     if ((*want).*portion.option && !(have.*portion.option) && tray && tray->Count() > 0)
                         return Move{&tray->object()};
                 }
-                if (!plate->Holds("miFan")) return Shown(station.srcMiFan);
+                // Rice goes on for a waiting order only: a plate made ahead waits without it.
+                if (ordered && !plate->Holds("miFan")) return Shown(station.srcMiFan);
                 return std::nullopt;
             }
             case Phase::Start: {

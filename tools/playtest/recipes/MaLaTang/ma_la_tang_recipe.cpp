@@ -110,9 +110,10 @@ private:
         malatang::DoneMaLaTang* bowl = station.Bowl();
         malatang::DoneMaLaTangMian* noodles = station.NoodleBowl();
         Portions inBowl = bowl ? Count(bowl->GetConfig().types) : Portions{};
-        // With no bowl waiting, the bowl is filled for the next customer to sit down.
+        // With no bowl waiting, the bowl is filled for the next customer to sit down,
+        // where a bowl that then fits nobody may be thrown away.
         std::vector<Portions> next;
-        for (auto& dish : NextOrder())
+        for (auto& dish : Binnable() ? NextOrder() : std::vector<gamecore::FoodConfig>{})
             if (dish.type == gamecore::FoodType::MaLaTang)
                 next.push_back(Count(malatang::MaLaTangConfig::From(dish.config.get()).types));
         const std::vector<Portions>& filling = orders.empty() ? next : orders;
