@@ -86,11 +86,7 @@ private:
             if (tray->curState == State::Wait_Pei_Cai && tray->CanTap()) ready.push_back(tray);
         auto dishes = AsDishes(ready);
         auto open = Wanted<xinjiang::NeedKaoBaoZi, ToppingsConfig>(panel);
-        // Trays are topped ahead for the next customer to sit down, and served only to those waiting.
-        auto coming = Coming<ToppingsConfig>(gamecore::FoodType::KaoBaoZi, 1);
-        auto assigned = phase == Phase::Serve ? Assign(Pointers(dishes), open, ToppingsWithin)
-                                              : AssignAhead(Pointers(dishes), open, coming, ToppingsWithin);
-        open.insert(open.end(), coming.begin(), coming.end());
+        auto assigned = Assign(Pointers(dishes), open, ToppingsWithin);
         engine::Object* tapArea = pit.tapArea ? &pit.tapArea->object() : nullptr;
         switch (phase) {
             case Phase::Burnt:
@@ -120,14 +116,10 @@ private:
                 if (pit.curState() != Pit::Wait_Fill) return std::nullopt;
                 if (pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Wait_Fill) == 0)
                     return std::nullopt;
-                // The whole batch must find trays before it burns in the pit: a tray still
-                // full counts as free when an order is waiting for it, as it is served long
-                // before the batch is baked.
-                int free = int(std::count_if(trays.begin(), trays.end(),
-                                             [](auto* t) { return t->curState == State::Reset; }));
-                for (auto& [dish, want] : assigned) free += want.has_value();
+                int empty = int(std::count_if(trays.begin(), trays.end(),
+                                              [](auto* t) { return t->curState == State::Reset; }));
                 int batch = xinjiang::kGroupCount * int(xinjiang::kBunsPerGroup.Now());
-                if (free * xinjiang::kTraySlots < batch) return std::nullopt;
+                if (empty * xinjiang::kTraySlots < batch) return std::nullopt;
                 return Shown(pit.srcKaoBaoZi);
             }
         }
