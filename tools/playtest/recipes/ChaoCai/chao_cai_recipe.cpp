@@ -2,9 +2,11 @@
 // served, done woks and pots emptied and dishes nobody can take binned, then
 // the parts a plate or bowl still lacks, and last new cooking. The stir-fry
 // plate works towards one waiting order at a time: the one whose portions it
-// already holds, else the first; a wok cooks what the orders lack and no tray
-// holds. Cream goes on only while more cream orders wait than creamed cups;
-// wonton toppings follow the bowls' orders; the steamer keeps its places full.
+// already holds, else the first, else ahead the portions the next customers to
+// sit down all ask for; a wok cooks what the orders lack and no tray holds.
+// Cream goes on only while more cream orders wait than creamed cups; wonton
+// toppings follow the bowls' orders and those of the next customers; the
+// steamer keeps its places full.
 
 #include "plate_rows.h"
 

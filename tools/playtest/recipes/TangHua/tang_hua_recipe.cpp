@@ -3,8 +3,9 @@
 // is allowed), then what is missing on a dish, and last new making. A sugar
 // painting is drawn as a finger would draw it: a drag along the shape's
 // stroke over the slab, for the shape the orders lack most. Haws go on every
-// empty skewer; fruit goes on the first plain skewer while an order for fruit
-// is not yet covered; syrup boils while a skewer waits for it. Cotton candy
+// empty skewer; fruit goes on the first plain skewer while an order for fruit,
+// waiting or of the next customers, is not yet covered; syrup boils while a
+// skewer waits for it. Cotton candy
 // spins while the orders want more than stands or spins already, and a
 // topping or wrapping goes on only when the first candy it would land on is
 // meant for an order that wants it.
