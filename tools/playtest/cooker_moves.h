@@ -6,6 +6,7 @@
 
 #include "recipe.h"
 
+#include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
@@ -32,6 +33,33 @@ std::vector<Config> Coming(gamecore::FoodType dish) {
         for (auto& food : level->GetNormalCustomerOrder(next))
             if (food.type == dish) coming.push_back(Config::From(food.config.get()));
     return coming;
+}
+
+// The dishes of one kind still to be ordered by the customers walking to
+// their seats, whose bubbles are not up yet, and by the next `more` to come in:
+// what a careful player cooks ahead, so that it is served the moment they sit.
+// None on the endless level.
+template <class Config>
+std::vector<Config> Expected(gamecore::FoodType dish, int more = 2) {
+    std::vector<Config> expected;
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return expected;
+    auto add = [&](int entry) {
+        for (auto& food : level->GetNormalCustomerOrder(entry))
+            if (food.type == dish) expected.push_back(Config::From(food.config.get()));
+    };
+    for (auto* customer : customers->Customers())
+        if (!customer->isInExit && !customer->isOrderShowing()) add(customer->entryIndex);
+    for (int next = customers->entryIndex; next < customers->entryIndex + more; ++next) add(next);
+    return expected;
+}
+
+// `open` followed by `expected`: the orders to cook for, those waiting first.
+template <class Config>
+std::vector<Config> Joined(std::vector<Config> open, const std::vector<Config>& expected) {
+    open.insert(open.end(), expected.begin(), expected.end());
+    return open;
 }
 
 inline std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
@@ -70,6 +98,25 @@ std::vector<std::pair<Plate*, std::optional<Config>>> AssignTaking(const std::ve
         }
     }
     return out;
+}
+
+// The same pairing with the waiting orders first and then, once each of them
+// has a plate, the plates left over with `expected`, the orders still to come:
+// a plate is never held for a customer on the way in while one who sits waits.
+template <class Plate, class Config, class Within>
+std::vector<std::pair<Plate*, std::optional<Config>>> AssignAhead(const std::vector<Plate*>& plates,
+                                                                  std::vector<Config> open,
+                                                                  std::vector<Config> expected,
+                                                                  Within within) {
+    auto assigned = AssignTaking(plates, open, within);
+    if (!open.empty()) return assigned;
+    std::vector<Plate*> spare;
+    for (auto& [plate, want] : assigned)
+        if (!want) spare.push_back(plate);
+    for (auto& [plate, later] : AssignTaking(spare, expected, within))
+        for (auto& [each, want] : assigned)
+            if (each == plate) want = later;
+    return assigned;
 }
 
 // The places of `items`, for pairing a recipe's own records of its plates.
