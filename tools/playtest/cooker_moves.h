@@ -8,6 +8,7 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/kit/step_cooker.h"
@@ -51,7 +52,10 @@ std::vector<Config> Expected(gamecore::FoodType dish, int more = 2) {
     };
     for (auto* customer : customers->Customers())
         if (!customer->isInExit && !customer->isOrderShowing()) add(customer->entryIndex);
-    for (int next = customers->entryIndex; next < customers->entryIndex + more; ++next) add(next);
+    // A level that lets a set number of customers in has none to come after the last.
+    int last = customers->entryIndex + more;
+    if (level->customerLimit > 0) last = std::min(last, level->customerLimit);
+    for (int next = customers->entryIndex; next < last; ++next) add(next);
     return expected;
 }
 
@@ -74,6 +78,35 @@ std::vector<Config> Wanted(engine::Object& panel) {
     for (Need* need : Active<Need>(panel))
         if (Waiting(*need)) open.push_back(need->GetConfig());
     return open;
+}
+
+// The same, the most pressing first: the customers who can still give a like,
+// by the patience they have left, then those who no longer can, except that
+// one about to leave comes before all, as a careful player serves.
+template <class Need, class Config = decltype(std::declval<Need>().GetConfig())>
+std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
+    std::vector<std::pair<float, Config>> open;
+    for (Need* need : Active<Need>(panel)) {
+        if (!Waiting(*need)) continue;
+        auto* customer = need->object().template GetInParent<gameplay::NormalCustomer>();
+        auto* timer = customer ? customer->timer() : nullptr;
+        float order = 1;
+        if (timer) {
+            float share = timer->share();
+            order = share < timer->willTimeOutRatio / 2 ? -1 : timer->IsCanGetZan() ? share : 1 + share;
+        }
+        open.emplace_back(order, need->GetConfig());
+    }
+    // In bubble order where the patience is alike (stable_sort's buffer is deprecated here).
+    std::vector<size_t> at(open.size());
+    for (size_t i = 0; i < at.size(); ++i) at[i] = i;
+    std::sort(at.begin(), at.end(), [&](size_t a, size_t b) {
+        return open[a].first != open[b].first ? open[a].first < open[b].first : a < b;
+    });
+    std::vector<Config> configs;
+    configs.reserve(open.size());
+    for (size_t i : at) configs.push_back(open[i].second);
+    return configs;
 }
 
 // Pairs each plate holding food with an order of `open` it can still become,
