@@ -97,7 +97,7 @@ std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
         }
         open.emplace_back(order, need->GetConfig());
     }
-    // In bubble order where the patience is alike (stable_sort's buffer is deprecated here).
+    // In bubble order where the patience is alike.
     std::vector<size_t> at(open.size());
     for (size_t i = 0; i < at.size(); ++i) at[i] = i;
     std::sort(at.begin(), at.end(), [&](size_t a, size_t b) {
