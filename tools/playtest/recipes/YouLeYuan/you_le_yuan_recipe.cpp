@@ -7,7 +7,8 @@
 // machine bakes only while a board is empty, so nothing waits to burn.
 // Cakes, balloons and drinks are also made for the customers walking in and
 // the next to come, so that they wait ready as they sit; popcorn is not, as
-// its one tray would keep a waiting order from its cup.
+// its one tray would keep a waiting order from its cup. Every station serves
+// the most pressing orders first.
 
 #include "plate_rows.h"
 
@@ -38,7 +39,7 @@ bool Take(std::vector<Config>& open, const Config& have) {
 // also those of the customers on their way in, whose dishes then wait ready.
 template <class Need, class Config>
 std::vector<Config> WorkingFor(engine::Object& panel, Phase phase, gamecore::FoodType dish) {
-    auto open = Wanted<Need, Config>(panel);
+    auto open = WantedMostPressingFirst<Need, Config>(panel);
     if (phase == Phase::Serve) return open;
     return Joined(open, Expected<Config>(dish));
 }
@@ -76,7 +77,7 @@ private:
     }
 
     static std::optional<Move> Popcorn(engine::Object& panel, MakeBaoMiHua& station, Phase phase) {
-        auto open = Wanted<NeedBaoMiHua, BaoMiHuaConfig>(panel);
+        auto open = WantedMostPressingFirst<NeedBaoMiHua, BaoMiHuaConfig>(panel);
         DoneBaoMiHua* tray = station.Plate();
         bool trayWanted = false;  // the tray's cup, filled or not, is on its way to an order
         if (tray && tray->CheckIsHaveBei()) {
@@ -157,7 +158,7 @@ private:
     static std::optional<Move> Cake(engine::Object& panel, MakeDanGaoS4& station, Phase phase) {
         using Step = DoneDanGaoS4Step;
         auto boards = station.Plates();
-        auto open = Wanted<NeedDanGaoS4, DanGaoS4Config>(panel);
+        auto open = WantedMostPressingFirst<NeedDanGaoS4, DanGaoS4Config>(panel);
         std::vector<DoneDanGaoS4*> rolls;
         for (auto* board : boards)
             if (board->curStep == Step::Done) rolls.push_back(board);
