@@ -6,7 +6,9 @@
 
 #include "recipe.h"
 
+#include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/kit/step_cooker.h"
@@ -20,17 +22,40 @@
 
 namespace playtest {
 
+// The dishes of one kind in `orders`, in their order.
+template <class Config>
+std::vector<Config> DishesIn(const std::vector<std::vector<gamecore::FoodConfig>>& orders,
+                             gamecore::FoodType dish) {
+    std::vector<Config> dishes;
+    for (auto& order : orders)
+        for (auto& food : order)
+            if (food.type == dish) dishes.push_back(Config::From(food.config.get()));
+    return dishes;
+}
+
 // The dishes of one kind that the next `customers` to sit down will order
 // (those walking in first); none on the endless level.
 template <class Config>
 std::vector<Config> Coming(gamecore::FoodType dish, int customers = 3) {
-    std::vector<Config> coming;
     auto orders = ComingOrders(customers);
     if (orders.size() > size_t(customers)) orders.resize(size_t(customers));
-    for (auto& order : orders)
-        for (auto& food : order)
-            if (food.type == dish) coming.push_back(Config::From(food.config.get()));
-    return coming;
+    return DishesIn<Config>(orders, dish);
+}
+
+// The dishes of one kind still to be ordered by every customer walking to a
+// seat, whose bubble is not up yet, and by the next `more` to come in: what a
+// careful player cooks ahead, so that it is served the moment they sit.
+// None on the endless level.
+template <class Config>
+std::vector<Config> Expected(gamecore::FoodType dish, int more = 2) {
+    return DishesIn<Config>(ComingOrders(more), dish);
+}
+
+// `open` followed by `expected`: the orders to cook for, those waiting first.
+template <class Config>
+std::vector<Config> Joined(std::vector<Config> open, const std::vector<Config>& expected) {
+    open.insert(open.end(), expected.begin(), expected.end());
+    return open;
 }
 
 inline std::optional<Move> Shown(const engine::Ref<engine::Object>& object) {
@@ -45,6 +70,35 @@ std::vector<Config> Wanted(engine::Object& panel) {
     for (Need* need : Active<Need>(panel))
         if (Waiting(*need)) open.push_back(need->GetConfig());
     return open;
+}
+
+// The same, the most pressing first: the customers who can still give a like,
+// by the patience they have left, then those who no longer can, except that
+// one about to leave comes before all, as a careful player serves.
+template <class Need, class Config = decltype(std::declval<Need>().GetConfig())>
+std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
+    std::vector<std::pair<float, Config>> open;
+    for (Need* need : Active<Need>(panel)) {
+        if (!Waiting(*need)) continue;
+        auto* customer = need->object().template GetInParent<gameplay::NormalCustomer>();
+        auto* timer = customer ? customer->timer() : nullptr;
+        float order = 1;
+        if (timer) {
+            float share = timer->share();
+            order = share < timer->willTimeOutRatio / 2 ? -1 : timer->IsCanGetZan() ? share : 1 + share;
+        }
+        open.emplace_back(order, need->GetConfig());
+    }
+    // In bubble order where the patience is alike.
+    std::vector<size_t> at(open.size());
+    for (size_t i = 0; i < at.size(); ++i) at[i] = i;
+    std::sort(at.begin(), at.end(), [&](size_t a, size_t b) {
+        return open[a].first != open[b].first ? open[a].first < open[b].first : a < b;
+    });
+    std::vector<Config> configs;
+    configs.reserve(open.size());
+    for (size_t i : at) configs.push_back(open[i].second);
+    return configs;
 }
 
 // Pairs each plate holding food with an order of `open` it can still become,
@@ -71,6 +125,25 @@ std::vector<std::pair<Plate*, std::optional<Config>>> AssignTaking(const std::ve
     return out;
 }
 
+// The same pairing with the waiting orders first and then, once each of them
+// has a plate, the plates left over with `expected`, the orders still to come:
+// a plate is never held for a customer on the way in while one who sits waits.
+template <class Plate, class Config, class Within>
+std::vector<std::pair<Plate*, std::optional<Config>>> AssignAhead(const std::vector<Plate*>& plates,
+                                                                  std::vector<Config> open,
+                                                                  std::vector<Config> expected,
+                                                                  Within within) {
+    auto assigned = AssignTaking(plates, open, within);
+    if (!open.empty()) return assigned;
+    std::vector<Plate*> spare;
+    for (auto& [plate, want] : assigned)
+        if (!want) spare.push_back(plate);
+    for (auto& [plate, later] : AssignTaking(spare, expected, within))
+        for (auto& [each, want] : assigned)
+            if (each == plate) want = later;
+    return assigned;
+}
+
 // The places of `items`, for pairing a recipe's own records of its plates.
 template <class T>
 std::vector<T*> Pointers(std::vector<T>& items) {
@@ -87,15 +160,17 @@ std::vector<std::pair<Plate*, std::optional<Config>>> Assign(const std::vector<P
     return AssignTaking(plates, open, within);
 }
 
-// The same pairing for making ahead: the plates are paired with the waiting
+// Another pairing for making ahead: the plates are paired with the waiting
 // orders first; then each of `coming`, the orders of the customers next to
 // sit down, the first to sit first, takes a plate left over that holds it
-// already, else one that can still become it.
+// already, else one that can still become it. Unlike AssignAhead it does so
+// even while a waiting order has no plate, for a station whose plates only
+// one order can use at a time.
 template <class Plate, class Config, class Within>
-std::vector<std::pair<Plate*, std::optional<Config>>> AssignAhead(const std::vector<Plate*>& plates,
-                                                                  std::vector<Config> open,
-                                                                  const std::vector<Config>& coming,
-                                                                  Within within) {
+std::vector<std::pair<Plate*, std::optional<Config>>> AssignComing(const std::vector<Plate*>& plates,
+                                                                   std::vector<Config> open,
+                                                                   const std::vector<Config>& coming,
+                                                                   Within within) {
     auto out = AssignTaking(plates, open, within);
     for (const Config& want : coming) {
         auto free = [&](bool exact) {

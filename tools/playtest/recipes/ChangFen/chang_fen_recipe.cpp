@@ -6,6 +6,9 @@
 // baskets steam what the orders lack and then two of every kind ahead (they
 // never burn, so they may wait). The wok and the wonton pot keep their plates
 // and bowls full, and the pot gets its noodles only when a bowl is free.
+// Spare plates roll for the customers walking in and the next to come; the
+// tray works for the most pressing order, and, with none waiting, for one
+// walking in.
 
 #include "plate_rows.h"
 
@@ -87,7 +90,11 @@ private:
     static std::optional<Move> Rolls(engine::Object& panel, changfen::MakeChangFen& station, Phase phase) {
         auto plates = station.Plates();
         auto open = Wanted<changfen::NeedChangFen, ChangFenConfig>(panel);
-        auto assigned = Assign(plates, open, Within);
+        // Spare plates make the rolls of the customers on their way in.
+        auto expected = phase == Phase::Serve ? std::vector<ChangFenConfig>{}
+                                              : Expected<ChangFenConfig>(gamecore::FoodType::ChangFen);
+        auto assigned = AssignAhead(plates, open, expected, Within);
+        open = Joined(open, expected);
         if (phase == Phase::Clear) {
             for (auto& [plate, want] : assigned)
                 if (!want && Binnable(plate->GetConfig() != ChangFenConfig{}))
@@ -117,7 +124,11 @@ private:
 
     static std::optional<Move> DimSum(engine::Object& panel, changfen::MakeZaoCha& station, Phase phase) {
         changfen::DoneZaoCha* tray = station.Tray();
-        auto open = Wanted<changfen::NeedZaoCha, ZaoChaConfig>(panel);
+        auto open = WantedMostPressingFirst<changfen::NeedZaoCha, ZaoChaConfig>(panel);
+        // With nobody waiting for dim sum, the tray works towards a customer's on the way in,
+        // where a tray that went another way can still be binned.
+        if (phase != Phase::Serve && open.empty() && Binnable())
+            open = Expected<ZaoChaConfig>(gamecore::FoodType::ZaoCha, 0);
         ZaoChaConfig have = tray ? tray->GetConfig() : ZaoChaConfig{};
         // The order the tray works towards: one it holds exactly, else the first it can still become.
         std::optional<ZaoChaConfig> want;

@@ -217,7 +217,7 @@ private:
         };
         // Bowls are topped ahead for the customers next to sit down, and served only to those waiting.
         auto coming = Coming<ChaoShouConfig>(gamecore::FoodType::ChaoShou, 2);
-        auto assigned = AssignAhead(bowls, open, coming, within);
+        auto assigned = AssignComing(bowls, open, coming, within);
         auto serving = phase == Phase::Serve ? Assign(bowls, open, within) : assigned;
         if (auto move = PlateRow(station, bowls, serving, station.srcChaoShou, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;

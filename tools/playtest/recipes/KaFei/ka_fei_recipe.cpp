@@ -4,7 +4,9 @@
 // none. The kettle brews whenever a serving is empty, so no brew burns; the
 // puff machine bakes whenever it is empty and fills the puffs the orders
 // lack, then any shelf with room, since a puff on its shelf never spoils.
-// Cups to take home are made only for orders the rack cannot serve.
+// Cups to take home are made only for orders the rack cannot serve, those
+// of the customers walking in and the next to come included; the coffee
+// plate, with nobody waiting for coffee, makes theirs too.
 
 #include "plate_rows.h"
 
@@ -75,6 +77,9 @@ private:
         if (!pot || !servings) return std::nullopt;
         if (phase == Phase::Burnt) return Burnt(station);
         auto open = Wanted<kafei::NeedKaFei12>(panel);
+        // With nobody waiting for coffee, the plate makes that of a customer on the way in.
+        if (phase != Phase::Serve && open.empty())
+            open = Expected<KaFei12Config>(gamecore::FoodType::KaFei12);
         bool cup1 = plate && kit::Shown(plate->bei1Root), cup2 = plate && kit::Shown(plate->bei2Root);
         KaFei12Config have = plate ? plate->GetConfig() : KaFei12Config{};
         auto within = [&](const KaFei12Config& want) {
@@ -170,13 +175,21 @@ private:
         auto open = Wanted<kafei::NeedZhouBian>(panel);
         auto cups = Active<kafei::DoneZhouBian>(station.object());
         // Cups in the rack serve their orders first; the plate makes the rest.
+        std::vector<kafei::DoneZhouBian*> racked;
         for (auto* cup : cups) {
             if (!cup->isInContainer || !cup->CanTap()) continue;
-            if (std::find(open.begin(), open.end(), cup->GetConfig()) == open.end()) continue;
+            if (std::find(open.begin(), open.end(), cup->GetConfig()) == open.end()) {
+                racked.push_back(cup);
+                continue;
+            }
             if (phase == Phase::Serve) return Move{TapTarget(*cup)};
             Drop(open, cup->GetConfig());
         }
         if (phase == Phase::Serve) return std::nullopt;
+        // Cups keep in the rack: those of the customers on their way in are made too.
+        auto later = Expected<ZhouBianConfig>(gamecore::FoodType::ZhouBian);
+        for (auto* cup : racked) Drop(later, cup->GetConfig());
+        open = Joined(open, later);
         auto plates = kit::WaitingPlates<kafei::DoneZhouBian>(station.doneRoot);
         kafei::DoneZhouBian* plate = plates.empty() ? nullptr : plates.front();
         if (!plate) return std::nullopt;

@@ -5,7 +5,8 @@
 // never waits to burn. A cake goes on the plate once one is ordered, and
 // is topped, stamped and given its extra for the first order it can still
 // become. The steamer keeps the cart and its plates busy, since sliced
-// cake never burns.
+// cake never burns. Cakes, rolls and tea keep, so they are also made ahead
+// for the customers walking in and the next to come, served as they sit.
 
 #include "plate_rows.h"
 
@@ -82,7 +83,12 @@ private:
         auto open = Wanted<lvdougao::NeedLvDouGao, LvDouGaoConfig>(panel);
         std::vector<lvdougao::DoneLvDouGao*> plates;
         if (plate && plate->CanTap()) plates.push_back(plate);
-        auto assigned = Assign(plates, open, CakeWithin);
+        // A cake keeps on its plate: with no order waiting for one, a plain one goes on for a
+        // customer on the way in, and is finished for them where a cake gone wrong can be binned.
+        auto expected = phase == Phase::Serve ? std::vector<LvDouGaoConfig>{}
+                                              : Expected<LvDouGaoConfig>(gamecore::FoodType::LvDouGao);
+        auto assigned =
+            AssignAhead(plates, open, Binnable() ? expected : std::vector<LvDouGaoConfig>{}, CakeWithin);
         std::optional<LvDouGaoConfig> want = assigned.empty() ? std::nullopt : assigned.front().second;
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
@@ -108,7 +114,8 @@ private:
                 return std::nullopt;
             }
             case Phase::Start:
-                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() && !open.empty())
+                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() &&
+                    (!open.empty() || !expected.empty()))
                     return Move{&tray->object()};
                 if (pot->curState == kit::CommonMakeState::Reset && tray->Count() <= 1)
                     return Shown(station.srcMian);
@@ -120,7 +127,11 @@ private:
     static std::optional<Move> Rolls(engine::Object& panel, lvdougao::MakeLvDaGun& station, Phase phase) {
         auto plates = station.Plates();
         auto open = Wanted<lvdougao::NeedLvDaGun, LvDaGunConfig>(panel);
-        auto assigned = Assign(plates, open, RollWithin);
+        // Rolls keep on their plates: the spare ones are rolled for the customers on their way in.
+        auto expected = phase == Phase::Serve ? std::vector<LvDaGunConfig>{}
+                                              : Expected<LvDaGunConfig>(gamecore::FoodType::LvDaGun);
+        auto assigned = AssignAhead(plates, open, expected, RollWithin);
+        open = Joined(open, expected);
         if (auto move = PlateRow(station, plates, assigned, station.srcLvDaGun, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
         if (std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->IsCanAddDouSha(); }))
@@ -139,6 +150,8 @@ private:
     static std::optional<Move> Tea(engine::Object& panel, lvdougao::MakeZhuCha& station, Phase phase) {
         auto cups = station.Plates();
         auto open = Wanted<lvdougao::NeedZhuCha, ZhuChaConfig>(panel);
+        // Tea keeps in its cup: it is brewed for the customers on their way in too.
+        if (phase != Phase::Serve) open = Joined(open, Expected<ZhuChaConfig>(gamecore::FoodType::ZhuCha));
         auto assigned = Assign(cups, open, TeaWithin);
         if (phase != Phase::Start) {
             if (phase == Phase::Options) return std::nullopt;

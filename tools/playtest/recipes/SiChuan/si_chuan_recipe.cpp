@@ -3,8 +3,10 @@
 // rolls into the stock and from there onto the plate) and dishes nobody can
 // take binned, then the fillings and toppings that the orders want, and last
 // new cooking. What keeps waits ahead of the orders: pudding, always topped
-// in this stall's orders, jelly, flatbread, egg rolls, and in the basket one
-// wheel cake of each filling on show.
+// in this stall's orders, jelly, flatbread, egg rolls, and in the basket the
+// wheel cakes the customers walking in and the next to come will want (with
+// none coming, one of each filling on show). Flatbread goes on the plates for
+// them too while every pudding ordered has one.
 
 #include "plate_rows.h"
 
@@ -76,10 +78,14 @@ private:
                                                         &station.srcT4, &station.srcT5};
         auto* basket = panel.GetInChildren<sichuan::ContainerDoneDanHongGao>();
         // The fillings still lacking, after the cakes made or on their way: what
-        // the waiting orders want, and one cake of each shown filling kept in the
-        // basket ahead, while that leaves a place free there.
-        std::map<int, int> wanted;
-        for (auto& config : Wanted<sichuan::NeedDanHongGao>(panel)) ++wanted[config.type];
+        // the waiting orders want and, while that leaves a place free in the
+        // basket, what the customers on their way in will want, or with none
+        // coming one cake of each shown filling kept there ahead.
+        std::map<int, int> waiting, wanted;
+        for (auto& config : Wanted<sichuan::NeedDanHongGao>(panel)) ++waiting[config.type];
+        auto later = Expected<sichuan::DanHongGaoConfig>(gamecore::FoodType::DanHongGao);
+        wanted = waiting;
+        for (auto& config : later) ++wanted[config.type];
         std::map<int, int> have;
         for (auto* cake : cakes) ++have[cake->GetConfig().type];
         // A burnt cake counts until it is thrown away, and not at all where it must stay on its pan.
@@ -90,12 +96,13 @@ private:
         // wanted: a filled pan waits for a free place and burns meanwhile.
         int made = 0, missing = 0;
         for (auto& [type, count] : have) made += count;
-        for (auto& [type, count] : wanted) missing += std::max(count - have[type], 0);
+        for (auto& [type, count] : waiting) missing += std::max(count - have[type], 0);
         bool roomAhead = basket && made + missing + 1 < int(basket->OpenSlots());
         std::map<int, int> lacking;
         for (int type = 1; type <= 5; ++type) {
-            bool keptAhead = roomAhead && Shown(*sources[type - 1]).has_value();
-            lacking[type] = std::max(wanted[type], keptAhead ? 1 : 0) - have[type];
+            bool keptAhead = roomAhead && later.empty() && Shown(*sources[type - 1]).has_value();
+            lacking[type] =
+                std::max(roomAhead ? wanted[type] : waiting[type], keptAhead ? 1 : 0) - have[type];
         }
         switch (phase) {
             case Phase::Burnt:
@@ -106,7 +113,7 @@ private:
                 return std::nullopt;
             case Phase::Serve:
                 for (auto* cake : cakes)
-                    if (wanted[cake->GetConfig().type] > 0) return Move{TapTarget(*cake)};
+                    if (waiting[cake->GetConfig().type] > 0) return Move{TapTarget(*cake)};
                 return std::nullopt;
             case Phase::Clear: {
                 bool room = basket && basket->OnNotifyCheckPos();
@@ -124,7 +131,7 @@ private:
                     return std::nullopt;
                 // Wanted fillings first, then those kept ahead.
                 for (int type = 1; type <= 5; ++type)
-                    if (wanted[type] > have[type])
+                    if (waiting[type] > have[type])
                         if (auto move = Shown(*sources[type - 1])) return move;
                 for (int type = 1; type <= 5; ++type)
                     if (lacking[type] > 0)
@@ -192,8 +199,16 @@ private:
                 if (!plainWanted && untopped)
                     if (auto move = Shown(station.srcP1)) return move;
                 if (!ovenOpen || oven->curState != kit::CommonMakeState::Done) return std::nullopt;
+                // Flatbread keeps on its plate: while every pudding waiting or on its way in
+                // is ordered with one, it goes on for those on their way in too.
+                auto cooking = open;
+                if (std::all_of(open.begin(), open.end(), [](auto& c) { return c.haveP2; })) {
+                    auto later = Expected<DouHuaConfig>(gamecore::FoodType::DouHua);
+                    if (std::all_of(later.begin(), later.end(), [](auto& c) { return c.haveP2; }))
+                        cooking = Joined(open, later);
+                }
                 size_t flatbreadsWanted =
-                    size_t(std::count_if(open.begin(), open.end(), [](auto& c) { return c.haveP2; }));
+                    size_t(std::count_if(cooking.begin(), cooking.end(), [](auto& c) { return c.haveP2; }));
                 size_t flatbreadsOn = size_t(
                     std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->Holds("p2"); }));
                 bool plateFree =

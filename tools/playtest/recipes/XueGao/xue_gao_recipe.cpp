@@ -3,8 +3,9 @@
 // or binned, then dips and toppings, and last new freezing and shaving.
 // Lollies and shaved ice melt, so they leave their mould or shaver only for
 // orders that no lolly or bowl already stands for, while the moulds freeze
-// ahead, as frozen lollies keep in them; the milk steamer runs whenever a bowl
-// of its own is empty, and the drinks fill themselves.
+// ahead, as frozen lollies keep in them; ice is shaved ahead only for the
+// customers walking in. The milk steamer runs whenever a bowl of its own is
+// empty, and the drinks fill themselves.
 
 #include "plate_rows.h"
 
@@ -52,6 +53,28 @@ bool IceWithin(const BaoBingConfig& have, const BaoBingConfig& want) {
 
 bool InFreezer(const xuegao::DoneXueGao& plate) { return plate.isInContainer; }
 bool InFreezer(const xuegao::DoneBaoBing& bowl) { return bowl.isInContainer; }
+
+// Pairs the lollies with the orders they can still become. One in the freezer
+// cannot be dipped there, so it stands only for an order of just what it is:
+// an undipped one held there for a dipped order would keep that order from
+// ever getting a lolly of its own.
+std::vector<std::pair<Held<xuegao::DoneXueGao>*, std::optional<XueGaoConfig>>> PairLollies(
+    const std::vector<Held<xuegao::DoneXueGao>*>& lollies, std::vector<XueGaoConfig> open) {
+    std::vector<Held<xuegao::DoneXueGao>*> frozen, dipping;
+    for (auto* lolly : lollies) (InFreezer(*lolly->done) ? frozen : dipping).push_back(lolly);
+    auto paired = AssignTaking(frozen, open, [](const XueGaoConfig&, const XueGaoConfig&) { return false; });
+    auto rest = AssignTaking(dipping, open, LollyWithin);
+    paired.insert(paired.end(), rest.begin(), rest.end());
+    return paired;
+}
+
+// The orders of the customers walking to their seats, for which ice is
+// shaved too outside the serving phase; it melts, so none is made for
+// customers not yet in.
+template <class Config>
+std::vector<Config> Walking(Phase phase, gamecore::FoodType dish) {
+    return phase == Phase::Serve ? std::vector<Config>{} : Expected<Config>(dish, 0);
+}
 
 class XueGaoRecipe : public Recipe {
 public:
@@ -129,7 +152,7 @@ private:
         for (auto* plate : Active<xuegao::DoneXueGao>(panel)) held.push_back({plate});
         auto open = Wanted<xuegao::NeedXueGao>(panel);
         auto plates = Pointers(held);
-        auto assigned = Assign(plates, open, LollyWithin);
+        auto assigned = PairLollies(plates, open);
         switch (phase) {
             case Phase::Burnt:
                 for (auto* item : items)
@@ -206,11 +229,14 @@ private:
         }
         auto open = Wanted<xuegao::NeedBaoBing>(panel);
         auto bowls = Pointers(held);
-        auto assigned = Assign(bowls, open, IceWithin);
+        auto walking = Walking<BaoBingConfig>(phase, gamecore::FoodType::BaoBing);
+        auto assigned = AssignAhead(bowls, open, walking, IceWithin);
+        open = Joined(open, walking);
         switch (phase) {
             case Phase::Burnt:
+                // Throwing melted ice away breaks a level's rule against it: there it stays.
                 for (auto* bowl : melted)
-                    if (bowl->CanTap()) return Move{TapTarget(*bowl), true};
+                    if (bowl->CanTap() && Binnable()) return Move{TapTarget(*bowl), true};
                 return std::nullopt;
             case Phase::Serve:
                 for (auto& [h, want] : assigned)

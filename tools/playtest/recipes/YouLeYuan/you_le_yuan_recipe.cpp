@@ -5,6 +5,10 @@
 // ask for, and last new cooking for the orders no dish is on its way to.
 // Sugar melts only in a pot whose popcorn an order wants, and the cake
 // machine bakes only while a board is empty, so nothing waits to burn.
+// Cakes, balloons and drinks are also made for the customers walking in and
+// the next to come, so that they wait ready as they sit; popcorn is not, as
+// its one tray would keep a waiting order from its cup. Every station serves
+// the most pressing orders first.
 
 #include "plate_rows.h"
 
@@ -29,6 +33,15 @@ bool Take(std::vector<Config>& open, const Config& have) {
     if (it == open.end()) return false;
     open.erase(it);
     return true;
+}
+
+// The orders a station works for: while serving, those waiting; otherwise
+// also those of the customers on their way in, whose dishes then wait ready.
+template <class Need, class Config>
+std::vector<Config> WorkingFor(engine::Object& panel, Phase phase, gamecore::FoodType dish) {
+    auto open = WantedMostPressingFirst<Need, Config>(panel);
+    if (phase == Phase::Serve) return open;
+    return Joined(open, Expected<Config>(dish));
 }
 
 class YouLeYuanRecipe : public Recipe {
@@ -64,7 +77,7 @@ private:
     }
 
     static std::optional<Move> Popcorn(engine::Object& panel, MakeBaoMiHua& station, Phase phase) {
-        auto open = Wanted<NeedBaoMiHua, BaoMiHuaConfig>(panel);
+        auto open = WantedMostPressingFirst<NeedBaoMiHua, BaoMiHuaConfig>(panel);
         DoneBaoMiHua* tray = station.Plate();
         bool trayWanted = false;  // the tray's cup, filled or not, is on its way to an order
         if (tray && tray->CheckIsHaveBei()) {
@@ -145,11 +158,15 @@ private:
     static std::optional<Move> Cake(engine::Object& panel, MakeDanGaoS4& station, Phase phase) {
         using Step = DoneDanGaoS4Step;
         auto boards = station.Plates();
-        auto open = Wanted<NeedDanGaoS4, DanGaoS4Config>(panel);
+        auto open = WantedMostPressingFirst<NeedDanGaoS4, DanGaoS4Config>(panel);
         std::vector<DoneDanGaoS4*> rolls;
         for (auto* board : boards)
             if (board->curStep == Step::Done) rolls.push_back(board);
-        auto assigned = Assign(rolls, open, Within);
+        // Spare rolls are made for the customers on their way in.
+        auto expected = phase == Phase::Serve ? std::vector<DanGaoS4Config>{}
+                                              : Expected<DanGaoS4Config>(gamecore::FoodType::DanGaoS4);
+        auto assigned = AssignAhead(rolls, open, expected, Within);
+        open = Joined(open, expected);
         DanGaoS4Machine* oven = station.machine.get();
         auto count = [&](Step step) {
             return size_t(
@@ -200,7 +217,7 @@ private:
     }
 
     static std::optional<Move> Balloons(engine::Object& panel, MakeQiQiu& stand, Phase phase) {
-        auto open = Wanted<NeedQiQiu, QiQiuConfig>(panel);
+        auto open = WorkingFor<NeedQiQiu, QiQiuConfig>(panel, phase, gamecore::FoodType::QiQiu);
         auto placed = Placed(stand);
         std::vector<DoneQiQiu*> spare;
         for (auto* balloon : placed)
@@ -242,7 +259,7 @@ private:
     }
 
     static std::optional<Move> Drinks(engine::Object& panel, MakeYinLiaoS4& station, Phase phase) {
-        auto open = Wanted<NeedYinLiaoS4, YinLiaoS4Config>(panel);
+        auto open = WorkingFor<NeedYinLiaoS4, YinLiaoS4Config>(panel, phase, gamecore::FoodType::YinLiaoS4);
         std::vector<DoneYinLiaoS4*> flavoured, plain;
         for (kit::Cooker* machine : station.Cookers())
             if (auto* cup = static_cast<MakeYinLiaoS4Item*>(machine)->Cup(); cup && cup->CanTap())
