@@ -39,7 +39,7 @@ GameBundles::GameBundles(engine::World& world, const std::filesystem::path& fold
         throw StartupError(fmt::format("the game's bundles are missing: {} was not found ({})",
                                        manifest.string(), kRebuild));
     try {
-        library_ = std::make_unique<engine::AssetLibrary>(folder);
+        library_ = std::make_shared<engine::AssetLibrary>(folder);
     } catch (const engine::AssetError& e) {
         throw StartupError(fmt::format("{} ({})", e.what(), kRebuild));
     }

@@ -27,7 +27,9 @@ private:
 
 // The asset library over the bundle folder, installed as the world's asset
 // resolver while it lives, with the loaders of the kinds that the engine's
-// modules read from packed trees (rigs and clip sets).
+// modules read from packed trees (rigs and clip sets). The library is made
+// shared, so that the bundle manager uses it rather than reading the catalog
+// again.
 class GameBundles {
 public:
     // Throws StartupError, worded for the player, naming the file at fault.
@@ -41,7 +43,7 @@ public:
 private:
     engine::World& world_;
     AnimationKinds animationKinds_;  // outlives the library, whose assets were made with it
-    std::unique_ptr<engine::AssetLibrary> library_;
+    std::shared_ptr<engine::AssetLibrary> library_;
 };
 
 // Loads the launch scene into the world. Throws StartupError, worded for the

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
@@ -113,6 +115,43 @@ glm::vec<N, float> Vector(const Json& tree, const char* key) {
     for (int i = 0; i < N; ++i) out[i] = list[i].get<float>();
     return out;
 }
+
+// An atlas page's packed pixels, to be had again whenever they are unpacked: read from the
+// open bundle's file, which keeps only its index and its checks. The bytes read to make the
+// page serve its first unpacking, which follows at once, and are then let go.
+class PackedPage {
+public:
+    PackedPage(std::shared_ptr<const BundleFile> file, const BundleFile::Entry& entry,
+               BundleFile::EntryBytes bytes)
+        : file_(std::move(file)), entry_(&entry), first_(std::move(bytes).ToVector()) {}
+    // Gives `use` the bytes (on any thread); false, saying why, when the file was cut or
+    // changed since it was opened.
+    bool Read(const std::function<void(std::span<const uint8_t>)>& use, std::string& why) const {
+        std::vector<uint8_t> first;
+        {
+            std::lock_guard lock(mutex_);
+            first.swap(first_);
+        }
+        if (!first.empty()) {
+            use(first);
+            return true;
+        }
+        try {
+            auto bytes = file_->Bytes(*entry_);
+            use(bytes);
+            return true;
+        } catch (const AssetError& e) {
+            why = e.what();
+            return false;
+        }
+    }
+
+private:
+    std::shared_ptr<const BundleFile> file_;
+    const BundleFile::Entry* entry_;  // in the file's index, which lives as long as the file
+    mutable std::mutex mutex_;
+    mutable std::vector<uint8_t> first_;
+};
 
 uint32_t ReadU32(std::span<const uint8_t> bytes, size_t at) {
     uint32_t v = 0;
@@ -373,25 +412,39 @@ std::shared_ptr<Texture> AssetLibrary::Page(const std::shared_ptr<const BundleFi
     uint32_t width = ReadU32(bytes, 0), height = ReadU32(bytes, 4);
     if (width == 0 || height == 0 || width > 16384 || height > 16384)
         throw AssetError(fmt::format("bundle {}: atlas page '{}' is {} x {}", bundle, page, width, height));
-    // Unpacked when first drawn or read; the page keeps its packed pixels for
-    // that, and to unpack them again once the card has them. Only its own: a
-    // picture kept from a bundle long closed (a store's front on the map) must
-    // not keep the whole bundle with it.
-    auto packed = std::make_shared<const std::vector<uint8_t>>(std::move(bytes).ToVector());
+    // Unpacked when first drawn or read, and again when they are wanted once the card has
+    // them: the page holds its bundle's file for that, not a packed copy beside the card's.
+    auto packed = std::make_shared<PackedPage>(file, *entry, std::move(bytes));
     std::string where = fmt::format("bundle {}: atlas page '{}'", bundle, page);
     bool checked = file->checked();
     auto texture = Texture::FromSource(
         int(width), int(height),
         [packed, width, height, checked, where] {
-            std::vector<uint8_t> pixels = UnpackPage(*packed, width, height, checked);
-            if (pixels.empty()) log::Error("{} is corrupt; it shows clear", where);
+            std::vector<uint8_t> pixels;
+            std::string why;
+            bool read = packed->Read(
+                [&](std::span<const uint8_t> bytes) { pixels = UnpackPage(bytes, width, height, checked); },
+                why);
+            if (!read)
+                log::Error("{} cannot be read again ({}); it shows clear", where, why);
+            else if (pixels.empty())
+                log::Error("{} is corrupt; it shows clear", where);
             return pixels;
         },
         Texture::Filter::Linear,
         [packed, width, height, checked, where](const Texture::Band& band) {
-            bool unpacked = UnpackPageInBands(*packed, width, height, checked, band);
-            if (!unpacked) log::Error("{} is corrupt; it shows clear", where);
-            return unpacked;
+            bool unpacked = false;
+            std::string why;
+            bool read = packed->Read(
+                [&](std::span<const uint8_t> bytes) {
+                    unpacked = UnpackPageInBands(bytes, width, height, checked, band);
+                },
+                why);
+            if (!read)
+                log::Error("{} cannot be read again ({}); it shows clear", where, why);
+            else if (!unpacked)
+                log::Error("{} is corrupt; it shows clear", where);
+            return read && unpacked;
         });
     texture->SetPixelsPerUnit(float(bundle::kAtlasPixelsPerUnit));
     // A picture of it is being loaded, so it is about to be drawn: unpacked meanwhile.

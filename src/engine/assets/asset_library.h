@@ -7,7 +7,9 @@
 // kinds other modules register (asset_kinds.h).
 //
 // Assets are shared: the library keeps what it made until DropCache(), and
-// whoever holds an asset keeps it alive after that.
+// whoever holds an asset keeps it alive after that. A library made as a
+// shared_ptr can itself be shared (the bundle manager uses the launch's), so
+// that the catalog is read and held once.
 
 #include "engine/assets/bundle_file.h"
 #include "engine/assets/manifest.h"
@@ -27,7 +29,7 @@ namespace engine {
 class Template;
 class Texture;
 
-class AssetLibrary final : public AssetResolver {
+class AssetLibrary final : public AssetResolver, public std::enable_shared_from_this<AssetLibrary> {
 public:
     // Where the bundle files lie: $LL_SHARE_DIR/AssetBundles/Linux when that is
     // set, else share/lantern-lane/AssetBundles/Linux beside the executable's folder.

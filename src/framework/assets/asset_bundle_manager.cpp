@@ -25,6 +25,16 @@ std::optional<AssetBundleFolders>& FolderSetting() {
     return folders;
 }
 
+// The world's library when it is shared and reads the package's folder (the launch's): the
+// catalog and the assets made from it are then held once, not twice.
+std::shared_ptr<engine::AssetLibrary> SharedLibrary(engine::World& world,
+                                                    const std::filesystem::path& folder) {
+    auto* library = dynamic_cast<engine::AssetLibrary*>(world.assets());
+    std::error_code error;
+    if (!library || !std::filesystem::equivalent(library->folder(), folder, error)) return nullptr;
+    return library->weak_from_this().lock();
+}
+
 std::string Lower(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -110,9 +120,9 @@ std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize
     std::string_view manifestBundle) {
     if (!instance_) {
         engine::World& world = engine::World::Current();
-        std::unique_ptr<engine::AssetLibrary> library;
+        std::shared_ptr<engine::AssetLibrary> library = SharedLibrary(world, Folders().builtIn);
         try {
-            library = std::make_unique<engine::AssetLibrary>(Folders().builtIn);
+            if (!library) library = std::make_shared<engine::AssetLibrary>(Folders().builtIn);
         } catch (const engine::AssetError& e) {
             engine::log::Error("the asset bundles cannot be read: {}", e.what());
             return nullptr;

@@ -15,6 +15,10 @@
 // there), otherwise the package. It is checked against the CRC of the table
 // it came from; a bundle that fails to open keeps its error until a later
 // open of it succeeds.
+//
+// Its asset library is the world's when that one reads the package's folder and
+// can be shared (the launch's); the bundles it opens and closes are then those
+// that the world's templates find their pictures in.
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/bundle_file.h"
@@ -167,7 +171,7 @@ private:
     std::shared_ptr<Operation> Track(std::shared_ptr<Operation> operation);
 
     static inline AssetBundleManager* instance_ = nullptr;
-    std::unique_ptr<engine::AssetLibrary> library_;
+    std::shared_ptr<engine::AssetLibrary> library_;  // the launch's, or one of its own
     std::string manifestBundle_;
     std::map<std::string, LoadedAssetBundle, std::less<>> m_LoadedAssetBundles;
     // Bundles no request holds, kept open, with the stage change count when they were let go of.

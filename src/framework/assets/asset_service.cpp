@@ -381,12 +381,15 @@ void ForgetLibraryCaches(engine::World& world) {
     AssetBundleManager* manager = AssetBundleManager::Instance();
     if (manager) manager->library().DropCache();
     // Templates resolve their pictures and includes through the world's library, which
-    // may be another than the bundle manager's (the launch scene's). What it made and
-    // the bundles it opened go too, or every store played keeps its pictures.
+    // may be another than the bundle manager's. What it made and the bundles it opened go
+    // too, or every store played keeps its pictures; those the manager holds stay open.
     auto* resolver = dynamic_cast<engine::AssetLibrary*>(world.assets());
-    if (!resolver || (manager && resolver == &manager->library())) return;
-    resolver->DropCache();
-    for (const auto& bundle : resolver->manifest().bundles) resolver->CloseBundle(bundle.name);
+    if (!resolver) return;
+    bool shared = manager && resolver == &manager->library();
+    if (!shared) resolver->DropCache();
+    for (const auto& bundle : resolver->manifest().bundles) {
+        if (!shared || !manager->loadedBundles().contains(bundle.name)) resolver->CloseBundle(bundle.name);
+    }
 }
 
 void AssetService::ClearCacheAssets() { LoadedAssetContainer::ClearAssetCache(); }

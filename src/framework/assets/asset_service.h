@@ -195,8 +195,8 @@ private:
 };
 
 // The libraries forget the assets they made: the bundle manager's, and the world's own
-// when it is another (the launch scene's), which also closes its bundles; whoever still
-// holds an asset keeps it.
+// when it is another. The world's closes every bundle the manager does not hold; whoever
+// still holds an asset keeps it.
 void ForgetLibraryCaches(engine::World& world);
 
 }  // namespace framework

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "support/assert_value.h"
 #include "support/expect_errors.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -132,6 +133,30 @@ TEST_F(Library, SpritesOfAPageShareOneTextureThatOutlivesTheCache) {
     other.CloseBundle("kit");
     EXPECT_EQ(lid->texture->PixelAt(x, y), 0xff0000ffu)
         << "a page keeps its pixels once its bundle has closed";
+}
+
+// A page holds no packed copy of its own: each unpacking reads it from its bundle's file,
+// still held to the checks it was opened with, so a file cut since is named and shows clear.
+TEST(LibraryPage, IsReadAgainFromItsFileAndAFileCutSinceShowsClear) {
+    test::TemporaryFolder folder("pages");
+    fs::copy(Bundles(), folder.path(), fs::copy_options::recursive);
+    AssetLibrary library{folder.path()};
+    auto pot = library.Load<Sprite>("kit/pot");
+    auto page = pot->texture;
+    library.DropCache();
+    library.CloseBundle("kit");
+    std::vector<uint8_t> first = page->CopyArea(0, 0, page->width(), page->height());
+    ASSERT_EQ(first.size(), size_t(page->width()) * page->height() * 4);
+    EXPECT_EQ(page->CopyArea(0, 0, page->width(), page->height()), first)
+        << "read again from the file, which the page holds open";
+
+    fs::resize_file(folder.path() / "kit", engine::bundle::kHeaderSize);
+    test::ExpectErrors errors;
+    EXPECT_EQ(page->CopyArea(0, 0, page->width(), page->height()), std::vector<uint8_t>(first.size(), 0));
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("bundle kit: atlas page '#atlas0' cannot be read again"),
+              std::string::npos)
+        << errors.messages[0];
 }
 
 // Makes the library's kit bundle one whose page has the byte at `at` (from the start of its

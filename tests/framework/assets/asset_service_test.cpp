@@ -269,6 +269,34 @@ TEST_F(Service, TheEnginesUnloadAlsoForgetsWhatTheWorldsOwnLibraryResolved) {
     world.SetAssets(nullptr);
 }
 
+TEST_F(Service, TheManagerSharesTheLaunchsLibraryWhoseUnloadClosesWhatTheManagerDoesNotHold) {
+    // As in the game, where the launch's library is shared: the catalog is read once.
+    auto launch = std::make_shared<engine::AssetLibrary>(package);
+    world.SetAssets(launch.get());
+    Start();
+    ASSERT_EQ(&manager().library(), launch.get());
+    service->LoadAssetBundle("kit", {});
+    Step(3);
+    ASSERT_EQ(BundleCount("kit"), 1);
+    std::weak_ptr<const engine::Asset> resolved =
+        launch->Find(engine::bundle::kTemplate, "prefab/util|loading_anim", {});
+    ASSERT_FALSE(resolved.expired());
+    ASSERT_TRUE(launch->IsOpen("prefab/util")) << "opened for a template, not by the manager";
+
+    service->RequestUnloadEngineUnusedAsset();
+    EXPECT_TRUE(StepUntil([&] { return !service->AssetUnloading(); }));
+    EXPECT_TRUE(resolved.expired());
+    EXPECT_FALSE(launch->IsOpen("prefab/util"));
+    EXPECT_TRUE(launch->IsOpen("kit")) << "the manager's request still holds it";
+
+    // The launch lets its library go first, as the game does on the way out; the manager keeps it.
+    world.SetAssets(nullptr);
+    launch.reset();
+    EXPECT_TRUE(manager().library().IsOpen("kit"));
+    service->UnloadAssetBundle("kit");
+    EXPECT_FALSE(manager().library().IsOpen("kit"));
+}
+
 TEST_F(Service, AScenesLoadIsReportedAndAFailedOneSaysWhy) {
     Start();
     service->loadLevel("scene/lane", "lane");
