@@ -110,7 +110,7 @@ private:
             case Phase::Start:
                 if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() && !open.empty())
                     return Move{&tray->object()};
-                if (pot->curState == kit::CommonMakeState::Reset && tray->Count() <= 1)
+                if (pot->curState == kit::CommonMakeState::Reset && tray->canUseCount() <= 1)
                     return Shown(station.srcMian);
                 return std::nullopt;
         }
