@@ -3,6 +3,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
 #include "gamecore/level/level_table.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
@@ -34,8 +35,9 @@ void BatchStation::OnCreate() {
 void BatchStation::OnStart() {
     engine::Ref<BatchStation> self(this);
     BindTaps(tapArea, *this, &BatchStation::OnMachineTap);
-    HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
-    if (plan.hooksCustomerOrders) HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
+    HearWith(*this, GameEvent::NPC_Dian_Can, &BatchStation::OnNotifyNpcDianCan);
+    if (plan.hooksCustomerOrders)
+        HearWith(*this, GameEvent::Customer_Dian_Can, &BatchStation::OnNotifyCustomerDianCan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->Reset();
         return false;
@@ -45,6 +47,10 @@ void BatchStation::OnStart() {
         return false;
     });
 }
+
+void BatchStation::OnNotifyNpcDianCan() { kit::Hook("OnNpcDianCan", *this); }
+
+void BatchStation::OnNotifyCustomerDianCan() { kit::Hook("OnCustomerDianCan", *this); }
 
 bool BatchStation::HasEmptyPlace() const {
     return std::any_of(itemRoots.begin(), itemRoots.end(),

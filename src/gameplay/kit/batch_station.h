@@ -87,6 +87,11 @@ protected:
     engine::Object* Fill(bool withEffect);
     void StartWorkingSound();
     void StopWorkingSound();
+    // The story visitor ordered: the level's "OnNpcDianCan" hook, with the machine.
+    void OnNotifyNpcDianCan();
+    // A regular customer ordered, for a machine that `hooksCustomerOrders`:
+    // the level's "OnCustomerDianCan" hook, with the machine.
+    void OnNotifyCustomerDianCan();
     virtual void OnGameEnd();
 
     BatchPlan plan;

@@ -1,6 +1,7 @@
 #include "gameplay/kit/dispenser.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/poses.h"
 
 #include "engine/scene/log.h"
@@ -10,17 +11,12 @@ namespace kit {
 
 void DispenserStation::OnStart() {
     Station::OnStart();
-    engine::Ref<DispenserStation> self(this);
-    auto fill = [self](const gamecore::EventPayload&) {
-        if (self) self->FillAll();
-        return false;
-    };
-    AddHandler(gamecore::GameEvent::Rush_Time_Started, fill);
+    HearWith(*this, gamecore::GameEvent::Rush_Time_Started, &DispenserStation::OnNotifyMake);
     std::string refill = Describe().refillEvent;
     if (refill.empty())
         engine::log::Error("{}: a dispenser station without a refill event", object().Path());
     else
-        AddHandler(refill, fill);
+        HearWith(*this, refill, &DispenserStation::OnNotifyMake);
 }
 
 void DispenserStation::OnNotifyNpcDianCan() {

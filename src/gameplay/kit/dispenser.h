@@ -36,6 +36,9 @@ protected:
     void OnStart() override;
     // The visitor's hook runs before the machines start.
     void OnNotifyNpcDianCan() override;
+    // The rush began, or a cup left and asks for its refill: every free
+    // machine starts filling.
+    void OnNotifyMake() { FillAll(); }
 };
 
 // One machine: a moment after it starts it pours for its cook time, then

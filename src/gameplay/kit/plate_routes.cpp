@@ -4,7 +4,7 @@
 
 namespace kit {
 
-engine::Routine HookNextFrame(gamecore::GameEventBehaviour& station, std::string hook,
+engine::Routine OnChuGuoDone(gamecore::GameEventBehaviour& station, std::string hook,
                               engine::Ref<engine::Object> plate) {
     bool withPlate = bool(plate);
     co_await engine::NextFrame();

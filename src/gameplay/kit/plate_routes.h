@@ -15,9 +15,10 @@
 
 namespace kit {
 
-// Calls the level's station hook `hook` one frame from now, with `plate`
-// when one is given; a plate that has gone by then calls nothing.
-engine::Routine HookNextFrame(gamecore::GameEventBehaviour& station, std::string hook,
+// Food is out of the cooker: calls the level's station hook `hook` one frame
+// from now, with `plate` when one is given; a plate that has gone by then
+// calls nothing.
+engine::Routine OnChuGuoDone(gamecore::GameEventBehaviour& station, std::string hook,
                               engine::Ref<engine::Object> plate = {});
 
 // The first waiting plate that `add` puts food on; null when none took it.
@@ -36,7 +37,7 @@ bool EmptyOntoPlate(gamecore::GameEventBehaviour& station, const PlateHolders& h
     Plate* plate = FirstPlateThat<Plate>(holders, add);
     if (!plate) return false;
     station.StartRoutine(
-        HookNextFrame(station, std::move(hook), engine::Ref<engine::Object>(&plate->object())));
+        OnChuGuoDone(station, std::move(hook), engine::Ref<engine::Object>(&plate->object())));
     return true;
 }
 
@@ -63,7 +64,7 @@ bool EmptyOntoEveryPlate(gamecore::GameEventBehaviour& station, const PlateHolde
     for (Plate* plate : WaitingPlates<Plate>(holders)) {
         if (!std::invoke(add, *plate)) continue;
         took = true;
-        station.StartRoutine(HookNextFrame(station, hook, engine::Ref<engine::Object>(&plate->object())));
+        station.StartRoutine(OnChuGuoDone(station, hook, engine::Ref<engine::Object>(&plate->object())));
     }
     return took;
 }

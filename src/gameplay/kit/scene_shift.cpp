@@ -23,8 +23,8 @@ std::shared_ptr<actions::CCActionInterval> ScaleTo(float seconds, float scale) {
 
 void SceneShift::OnStart() {
     oriPos = transform().localPosition();
-    node = std::make_unique<actions::CCNode>();
-    node->CombineGameObject(&object());
+    actionNode = std::make_unique<actions::CCNode>();
+    actionNode->CombineGameObject(&object());
     engine::Ref<SceneShift> self(this);
     AddHandler(GameEvent::NPC_Go_Front, [self](const gamecore::EventPayload&) {
         if (self) self->GoFront();
@@ -38,19 +38,21 @@ void SceneShift::OnStart() {
 
 void SceneShift::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    if (node) node->StopAllActions();
+    if (actionNode) actionNode->StopAllActions();
 }
 
-void DeskRoot::GoFront() { node->RunAction(MoveTo(goFrontDuration, 0, frontPosY)); }
-void DeskRoot::GoBack() { node->RunAction(MoveTo(goBackDuration, oriPos.x, oriPos.y)); }
+void DeskRoot::GoFront() { actionNode->RunAction(MoveTo(goFrontDuration, 0, frontPosY)); }
+void DeskRoot::GoBack() { actionNode->RunAction(MoveTo(goBackDuration, oriPos.x, oriPos.y)); }
 
-void GameBg::GoFront() { node->RunAction(actions::CCSpawn::Create(MoveTo(0.5f, 0, -270), ScaleTo(0.5f, 2))); }
+void GameBg::GoFront() {
+    actionNode->RunAction(actions::CCSpawn::Create(MoveTo(0.5f, 0, -270), ScaleTo(0.5f, 2)));
+}
 void GameBg::GoBack() {
-    node->RunAction(actions::CCSpawn::Create(MoveTo(0.5f, oriPos.x, oriPos.y), ScaleTo(0.5f, 1)));
+    actionNode->RunAction(actions::CCSpawn::Create(MoveTo(0.5f, oriPos.x, oriPos.y), ScaleTo(0.5f, 1)));
 }
 
-void GameBgCover::GoFront() { node->RunAction(ScaleTo(goFrontDuration, frontScale)); }
-void GameBgCover::GoBack() { node->RunAction(ScaleTo(goBackDuration, 1)); }
+void GameBgCover::GoFront() { actionNode->RunAction(ScaleTo(goFrontDuration, frontScale)); }
+void GameBgCover::GoBack() { actionNode->RunAction(ScaleTo(goBackDuration, 1)); }
 
 DEFINE_COMPONENT(SceneShift);
 DEFINE_COMPONENT(DeskRoot);

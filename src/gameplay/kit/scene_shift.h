@@ -17,13 +17,15 @@ namespace kit {
 class SceneShift : public gamecore::GameEventBehaviour {
     COMPONENT(SceneShift, gamecore::GameEventBehaviour)
 
+public:
+    std::unique_ptr<actions::CCNode> actionNode;  // runs the moves, made when the shift starts
+
 protected:
     void OnStart() override;
     void OnDestroy() override;
     virtual void GoFront() = 0;
     virtual void GoBack() = 0;
 
-    std::unique_ptr<actions::CCNode> node;
     glm::vec3 oriPos{0};
 };
 

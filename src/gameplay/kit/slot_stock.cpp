@@ -8,15 +8,22 @@
 
 namespace kit {
 
-size_t SlotStock::Count() const { return size_t(std::count_if(items.begin(), items.end(), Shown)); }
+void SlotStock::OnCreate() {
+    SrcBase::OnCreate();
+    openItemsList = itemsList;
+}
+
+size_t SlotStock::canUseCount() const {
+    return size_t(std::count_if(openItemsList.begin(), openItemsList.end(), Shown));
+}
 
 void SlotStock::Empty() {
-    for (auto& slot : items) SetShown(slot, false);
+    for (auto& slot : openItemsList) SetShown(slot, false);
     OnCountChanged();
 }
 
 engine::Object* SlotStock::FillOne() {
-    for (auto& slot : items) {
+    for (auto& slot : openItemsList) {
         if (!slot || Shown(slot)) continue;
         slot->SetActive(true);
         OnCountChanged();
@@ -27,7 +34,7 @@ engine::Object* SlotStock::FillOne() {
 
 size_t SlotStock::FillUp(const std::function<void(engine::Object&)>& filled) {
     size_t count = 0;
-    for (auto& slot : items) {
+    for (auto& slot : openItemsList) {
         if (!slot || Shown(slot)) continue;
         slot->SetActive(true);
         if (filled) filled(*slot);
@@ -38,8 +45,8 @@ size_t SlotStock::FillUp(const std::function<void(engine::Object&)>& filled) {
 }
 
 void SlotStock::OnTap() {
-    auto first = std::find_if(items.begin(), items.end(), Shown);
-    if (first == items.end()) return;
+    auto first = std::find_if(openItemsList.begin(), openItemsList.end(), Shown);
+    if (first == openItemsList.end()) return;
     if (!ExecHandlers(OfferEvent())) return;
     SetShown(*first, false);
     OnCountChanged();

@@ -17,12 +17,17 @@ class SlotStock : public SrcBase {
     COMPONENT(SlotStock, SrcBase)
 
 public:
-    std::vector<engine::Ref<engine::Object>> items;  // the slots, in the order they fill and are taken
-    FIELDS(items)
+    std::vector<engine::Ref<engine::Object>> itemsList;  // the slots, in the order they fill and are taken
+    FIELDS(itemsList)
 
-    size_t Count() const;
-    size_t Capacity() const { return items.size(); }
-    bool IsFull() const { return Count() == Capacity(); }
+    // The slots in use: every slot of `itemsList` when the stock is made; a
+    // stock whose grade opens fewer keeps only those.
+    std::vector<engine::Ref<engine::Object>> openItemsList;
+
+    // The pieces waiting to be used: the slots that show one.
+    size_t canUseCount() const;
+    size_t Capacity() const { return openItemsList.size(); }
+    bool IsFull() const { return canUseCount() == Capacity(); }
     // Every slot empty.
     void Empty();
     // A piece into the first empty slot; null when every slot is full.
@@ -34,6 +39,7 @@ public:
     void OnTap() override;
 
 protected:
+    void OnCreate() override;
     // Asked with no payload; true when a plate took the piece.
     virtual std::string OfferEvent() const = 0;
     // The number of pieces changed (a stock drawn as one picture by count).

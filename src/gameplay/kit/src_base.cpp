@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/game_level.h"
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -16,12 +17,13 @@ namespace kit {
 
 void SrcBase::OnStart() {
     object().SetActive(CheckIsUnlock());
-    if (hintEvent.empty()) return;
-    AddHandler(hintEvent, [this](const gamecore::EventPayload&) {
-        // While the prop serves by itself it taps the dishes over and over; the source stays still.
-        if (hintTapAnim && !gameplay::GameLogic::Is(&gameplay::GameLogic::isAutoSend)) hintTapAnim->Play(1);
-        return true;
-    });
+    if (!hintEvent.empty()) AnswerWith(*this, hintEvent, &SrcBase::OnHintTap);
+}
+
+bool SrcBase::OnHintTap() {
+    // While the prop serves by itself it taps the dishes over and over; the source stays still.
+    if (hintTapAnim && !gameplay::GameLogic::Is(&gameplay::GameLogic::isAutoSend)) hintTapAnim->Play(1);
+    return true;
 }
 
 void SrcBase::OnPointerDown(engine::PointerEvent&) {

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnStart() override;
+    // The `hintEvent`: a pulse, unless the prop serves by itself; taken.
+    bool OnHintTap();
 };
 
 // A source that fires one event when tapped, shown in the levels that open

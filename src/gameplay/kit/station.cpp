@@ -1,5 +1,6 @@
 #include "gameplay/kit/station.h"
 
+#include "gameplay/kit/answer.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plate_routes.h"
@@ -98,12 +99,12 @@ void Station::OnStart() {
         });
     }
     if (plan.plates && !plan.refillEvent.empty()) ListenForRefill(*this, plan.refillEvent);
-    if (plan.hooksRushStart) HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
+    if (plan.hooksRushStart) HearWith(*this, GameEvent::Rush_Time_Started, &Station::OnNotifyRushTimeStarted);
     AddHandler(GameEvent::NPC_Dian_Can, [self](const gamecore::EventPayload&) {
         if (self) self->OnNotifyNpcDianCan();
         return false;
     });
-    HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
+    HearWith(*this, GameEvent::Customer_Dian_Can, &Station::OnNotifyCustomerDianCan);
     AddHandler(GameEvent::NPC_All_Food_Received, [self](const gamecore::EventPayload&) {
         if (self) self->OnNpcAllFoodReceived();
         return false;
@@ -133,6 +134,10 @@ Cooker* Station::StartFirstFree(int kind) {
 }
 
 void Station::OnNotifyNpcDianCan() { Hook("OnNpcDianCan", *this); }
+
+void Station::OnNotifyRushTimeStarted() { Hook("OnRushTimeStarted", *this); }
+
+void Station::OnNotifyCustomerDianCan() { Hook("OnCustomerDianCan", *this); }
 
 void Station::OnNpcAllFoodReceived() {
     for (Cooker* cooker : Cookers()) cooker->RestoreMake();

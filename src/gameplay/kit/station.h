@@ -121,6 +121,12 @@ protected:
         return slotLocks.empty() ? nullptr : &slotLocks;
     }
     virtual void OnNotifyNpcDianCan();
+    // The rush began, for a station that `hooksRushStart`: the level's
+    // "OnRushTimeStarted" hook, with the station.
+    void OnNotifyRushTimeStarted();
+    // A regular customer ordered: the level's "OnCustomerDianCan" hook, with
+    // the station.
+    void OnNotifyCustomerDianCan();
     virtual void OnNpcAllFoodReceived();
     virtual void OnGameEnd();
 

@@ -28,16 +28,25 @@ bool StepHint::InLevelsUpTo(int lastLevel) {
 
 void StepHint::Follow(std::string_view stepEvent, std::function<bool(const gamecore::EventPayload&)> pulsesAt,
                       std::function<bool()> waitingNow) {
-    AddHandler(gamecore::GameEvent::Is_Can_Cooking_Change,
-               [this, waitingNow = std::move(waitingNow)](const gamecore::EventPayload& payload) {
-                   const bool* canCook = std::any_cast<bool>(&payload);
-                   canCook && *canCook&& waitingNow() ? Play() : Stop();
-                   return false;
-               });
-    AddHandler(stepEvent, [this, pulsesAt = std::move(pulsesAt)](const gamecore::EventPayload& payload) {
-        pulsesAt(payload) && CanCook() ? Play() : Stop();
+    pulsesAt_ = std::move(pulsesAt);
+    waitingNow_ = std::move(waitingNow);
+    AddHandler(gamecore::GameEvent::Is_Can_Cooking_Change, [this](const gamecore::EventPayload& payload) {
+        OnIsCanCookingChange(payload);
         return false;
     });
+    AddHandler(stepEvent, [this](const gamecore::EventPayload& payload) {
+        OnStepChange(payload);
+        return false;
+    });
+}
+
+void StepHint::OnIsCanCookingChange(const gamecore::EventPayload& payload) {
+    const bool* canCook = std::any_cast<bool>(&payload);
+    canCook && *canCook&& waitingNow_() ? Play() : Stop();
+}
+
+void StepHint::OnStepChange(const gamecore::EventPayload& payload) {
+    pulsesAt_(payload) && CanCook() ? Play() : Stop();
 }
 
 DEFINE_COMPONENT(StepHint);

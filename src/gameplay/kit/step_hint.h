@@ -55,6 +55,15 @@ protected:
 private:
     void Follow(std::string_view stepEvent, std::function<bool(const gamecore::EventPayload&)> pulsesAt,
                 std::function<bool()> waitingNow);
+    // Cooking was allowed or stopped (the flag it carries): the pulse plays
+    // when it is allowed and the station still waits where the hint points.
+    void OnIsCanCookingChange(const gamecore::EventPayload& payload);
+    // The station told its new step: the pulse plays when the hint pulses
+    // at that step and cooking is allowed.
+    void OnStepChange(const gamecore::EventPayload& payload);
+
+    std::function<bool(const gamecore::EventPayload&)> pulsesAt_;
+    std::function<bool()> waitingNow_;
 };
 
 }  // namespace kit

@@ -25,7 +25,7 @@ public:
     }
 
 protected:
-    void OnCountChanged() override { counts.push_back(Count()); }
+    void OnCountChanged() override { counts.push_back(canUseCount()); }
 };
 DEFINE_COMPONENT(Tray);
 
@@ -42,8 +42,9 @@ protected:
     Tray& Make(bool fillsUp) {
         Tray::fillsUp = fillsUp;
         engine::Object& root = world.CreateObject("tray", nullptr, false);
+        root.SetActive(false);  // its pieces are set before it is made, as a template's are
         auto& tray = root.Add<Tray>();
-        for (int i = 0; i < 3; ++i) tray.items.emplace_back(&world.CreateObject("piece", &root));
+        for (int i = 0; i < 3; ++i) tray.itemsList.emplace_back(&world.CreateObject("piece", &root));
         root.SetActive(true);
         world.Step(0);
         tray.counts.clear();
@@ -63,19 +64,19 @@ TEST_F(TrayStockTest, ATrayFillsAPieceOrToTheFullAndRefusesWhenFull) {
     for (const Case& c : {Case{false, {1, 2, 3}}, Case{true, {3}}}) {
         SCOPED_TRACE(c.fillsUp);
         Tray& tray = Make(c.fillsUp);
-        EXPECT_EQ(tray.Count(), 0u) << "a tray starts empty";
+        EXPECT_EQ(tray.canUseCount(), 0u) << "a tray starts empty";
         for (size_t count : c.counts) {
             EXPECT_TRUE(Fill());
-            EXPECT_EQ(tray.Count(), count);
+            EXPECT_EQ(tray.canUseCount(), count);
         }
         EXPECT_TRUE(tray.IsFull());
         EXPECT_FALSE(Fill()) << "a full tray refuses";
         EXPECT_EQ(tray.counts, c.counts);
         tray.OnTap();
-        EXPECT_EQ(tray.Count(), 2u);
+        EXPECT_EQ(tray.canUseCount(), 2u);
         if (c.fillsUp) {
             EXPECT_TRUE(Fill()) << "a tray with room is topped up";
-            EXPECT_EQ(tray.Count(), 3u);
+            EXPECT_EQ(tray.canUseCount(), 3u);
         }
         world.DestroyNow(tray.object());
     }
@@ -86,16 +87,16 @@ TEST_F(TrayStockTest, APieceLeavesOnlyWhenAPlateTookIt) {
     Fill();
     plateTakes = false;
     tray.OnTap();
-    EXPECT_EQ(tray.Count(), 1u);
+    EXPECT_EQ(tray.canUseCount(), 1u);
     plateTakes = true;
     tray.OnTap();
-    EXPECT_EQ(tray.Count(), 0u);
+    EXPECT_EQ(tray.canUseCount(), 0u);
     tray.OnTap();
     EXPECT_EQ(tray.counts, (std::vector<size_t>{1, 0})) << "an empty tray offers nothing";
 
     Fill();
     gamecore::GameDriver::Instance().ExecHandlers(gamecore::GameEvent::NPC_All_Food_Received);
-    EXPECT_EQ(tray.Count(), 0u) << "the visitor's finished meal empties it";
+    EXPECT_EQ(tray.canUseCount(), 0u) << "the visitor's finished meal empties it";
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
         return [this, station]() -> size_t {
             if (station == "woks") {
                 size_t n = Plate().HasFood();
-                for (auto kind : {"doufu", "yu", "qingcai", "paigu"}) n += Tray(kind).Count() > 0;
+                for (auto kind : {"doufu", "yu", "qingcai", "paigu"}) n += Tray(kind).canUseCount() > 0;
                 return n;
             }
             if (station == "wontons") return WithFood(Wontons().Plates());
@@ -154,19 +154,19 @@ TEST_F(StirFryStations, AWoksBatchFillsItsTrayToThreeAndTheTrayShowsWhatIsLeft) 
         << "a second raw tap with the only wok busy is swallowed";
     Wait(7.2);
     Tap(wok.tapArea->object());
-    ASSERT_EQ(tofu.Count(), 3u);
+    ASSERT_EQ(tofu.canUseCount(), 3u);
     EXPECT_EQ(picture(), tofu.itemSprites[3]) << "full, at grade 2";
 
     // The plate takes one portion; the tray shows two left, and then refills to three, not four.
     Tap(tofu.object());
-    EXPECT_EQ(tofu.Count(), 2u);
+    EXPECT_EQ(tofu.canUseCount(), 2u);
     EXPECT_EQ(picture(), tofu.itemSprites[4]);
     Tap(tofu.object());
-    EXPECT_EQ(tofu.Count(), 2u) << "the plate holds tofu once; the tray keeps its portion";
+    EXPECT_EQ(tofu.canUseCount(), 2u) << "the plate holds tofu once; the tray keeps its portion";
     Tap(Find("sources/tofu"));
     Wait(7.2);
     Tap(wok.tapArea->object());
-    EXPECT_EQ(tofu.Count(), 3u);
+    EXPECT_EQ(tofu.canUseCount(), 3u);
     EXPECT_EQ(wok.curState, State::Reset);
 
     // A full tray refuses the next batch, which stays done in the wok.
@@ -176,7 +176,7 @@ TEST_F(StirFryStations, AWoksBatchFillsItsTrayToThreeAndTheTrayShowsWhatIsLeft) 
     EXPECT_EQ(wok.curState, State::Done);
     Send(gamecore::GameEvent::NPC_All_Food_Received);
     Frame();
-    EXPECT_EQ(tofu.Count(), 0u);
+    EXPECT_EQ(tofu.canUseCount(), 0u);
     EXPECT_FALSE(tofu.itemImg->object().activeSelf()) << "an empty tray shows no portions";
 }
 

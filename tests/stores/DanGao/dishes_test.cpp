@@ -34,12 +34,12 @@ TEST_F(Dishes, ToppingsGoOnBreadOnlyAndTheTrayKeepsWhatNoPlateTakes) {
     Wait(7.4);
     Tap(Griddle(0).tapArea->object());
     Tap(Griddle(1).tapArea->object());
-    EXPECT_EQ(EggTray().Count(), 1u);
-    EXPECT_EQ(BaconTray().Count(), 1u);
+    EXPECT_EQ(EggTray().canUseCount(), 1u);
+    EXPECT_EQ(BaconTray().canUseCount(), 1u);
     EXPECT_EQ(Griddle(0).curState, CommonMakeState::Reset);
 
     Tap(Find("sources/egg_tray"));
-    EXPECT_EQ(EggTray().Count(), 1u) << "no bread yet: the egg stays in its tray";
+    EXPECT_EQ(EggTray().canUseCount(), 1u) << "no bread yet: the egg stays in its tray";
     Tap(Find("sources/bread"));
     Tap(Find("sources/bread"));
     Tap(Find("sources/bread"));
@@ -49,7 +49,7 @@ TEST_F(Dishes, ToppingsGoOnBreadOnlyAndTheTrayKeepsWhatNoPlateTakes) {
     EXPECT_EQ(BreadPlate(0).GetConfig(), (MianBaoConfig{true, true}))
         << "in either order, on the first plate";
     EXPECT_EQ(BreadPlate(1).GetConfig(), (MianBaoConfig{}));
-    EXPECT_EQ(EggTray().Count() + BaconTray().Count(), 0u);
+    EXPECT_EQ(EggTray().canUseCount() + BaconTray().canUseCount(), 0u);
 }
 
 TEST_F(Dishes, ADoneCookerWaitsWhileItsTrayIsFull) {
@@ -60,7 +60,7 @@ TEST_F(Dishes, ADoneCookerWaitsWhileItsTrayIsFull) {
         Wait(3.4);
         Tap(Griddle(0).tapArea->object());
     }
-    EXPECT_EQ(EggTray().Count(), 3u);
+    EXPECT_EQ(EggTray().canUseCount(), 3u);
     EXPECT_EQ(Griddle(0).curState, CommonMakeState::Done) << "the fourth egg has nowhere to go";
     Wait(9.2);
     EXPECT_EQ(Griddle(0).curState, CommonMakeState::Hu);

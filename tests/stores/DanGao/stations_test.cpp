@@ -35,7 +35,8 @@ protected:
     }
     // What the station holds for the customers, or in its trays.
     size_t Waiting(std::string_view station) {
-        if (station == "bread") return WithFood(Bread().Plates()) + EggTray().Count() + BaconTray().Count();
+        if (station == "bread")
+            return WithFood(Bread().Plates()) + EggTray().canUseCount() + BaconTray().canUseCount();
         if (station == "cakes") return WithFood(Cakes().Plates());
         if (station == "coffee") return InMachines(Coffee());
         return Standing(Salad().itemRoots);

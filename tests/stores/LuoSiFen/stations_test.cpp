@@ -41,7 +41,7 @@ protected:
     std::function<size_t()> Waiting(std::string_view station) {
         return [this, station]() -> size_t {
             if (station == "noodles") return WithFood(Noodles().Plates());
-            if (station == "cakes") return WithFood(Cakes().Plates()) + Tray().Count();
+            if (station == "cakes") return WithFood(Cakes().Plates()) + Tray().canUseCount();
             if (station == "dumplings") return DumplingPlates().size();
             return Teas().size();
         };
@@ -246,20 +246,20 @@ TEST_F(LuoSiFenStations, ThePansFryCakesForThePlatesAndFishBallsForTheTray) {
     auto pans = Cakes().Cookers();
     for (kit::Cooker* pan : pans) Tap(pan->tapArea->object());
     EXPECT_EQ(WithFood(Cakes().Plates()), 1u);
-    EXPECT_EQ(Tray().Count(), 2u);
+    EXPECT_EQ(Tray().canUseCount(), 2u);
 
     engine::Object* first = Tray().GetFirstValidItem();
     ASSERT_NE(first, nullptr);
     Tap(*first);
-    EXPECT_EQ(Tray().Count(), 1u);
+    EXPECT_EQ(Tray().canUseCount(), 1u);
     EXPECT_TRUE(Cakes().Plates()[0]->Holds("p1"));
     engine::Object* second = Tray().GetFirstValidItem();
     ASSERT_NE(second, nullptr);
     Tap(*second);
-    EXPECT_EQ(Tray().Count(), 1u) << "no cake lacks fish balls: the slot keeps them";
+    EXPECT_EQ(Tray().canUseCount(), 1u) << "no cake lacks fish balls: the slot keeps them";
     size_t thrown = binned.size();
     DoubleTap(*second);
-    EXPECT_EQ(Tray().Count(), 0u);
+    EXPECT_EQ(Tray().canUseCount(), 0u);
     EXPECT_EQ(binned.size(), thrown + 1) << "a slot is thrown away on its own";
 }
 

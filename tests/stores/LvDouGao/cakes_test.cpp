@@ -35,7 +35,7 @@ TEST_F(LvDouGaoCakes, ThePotsGradeSetsItsTimeAndTheTraysPlaces) {
         ASSERT_EQ(BeanPot().curState, State::Done) << "a second tap while it cooks changes nothing";
         Tap(BeanPot().tapArea->object());
         EXPECT_EQ(BeanPot().curState, State::Reset);
-        EXPECT_EQ(Tray().Count(), c.places);
+        EXPECT_EQ(Tray().canUseCount(), c.places);
         EXPECT_EQ(Tray().Capacity(), c.places);
     }
 }
@@ -52,14 +52,14 @@ TEST_F(LvDouGaoCakes, AFullTrayRefusesTheBatchAndOneEmptyPlaceTakesIt) {
     EXPECT_TRUE(BeanPot().daoJiShi->IsCounting()) << "and its countdown runs on";
     Tap(Tray().object());
     Frame();
-    ASSERT_EQ(Tray().Count(), 1u);
+    ASSERT_EQ(Tray().canUseCount(), 1u);
     Tap(Tray().object());
     Frame();
-    EXPECT_EQ(Tray().Count(), 1u) << "the plate holds a cake, so the tray keeps its own";
+    EXPECT_EQ(Tray().canUseCount(), 1u) << "the plate holds a cake, so the tray keeps its own";
     Wait(0.3);
     Tap(BeanPot().tapArea->object());
     EXPECT_EQ(BeanPot().curState, State::Reset);
-    EXPECT_EQ(Tray().Count(), 2u);
+    EXPECT_EQ(Tray().canUseCount(), 2u);
 }
 
 TEST_F(LvDouGaoCakes, ThePlateTakesOneToppingThenAStampThenTheExtra) {

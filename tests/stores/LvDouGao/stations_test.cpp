@@ -36,7 +36,7 @@ protected:
     }
     // Dishes of the station waiting for the customers, and cakes on the tray.
     size_t Waiting(std::string_view station) {
-        if (station == "cakes") return Tray().Count() + (CakePlate() && CakePlate()->HasFood());
+        if (station == "cakes") return Tray().canUseCount() + (CakePlate() && CakePlate()->HasFood());
         if (station == "rolls") return WithFood(Rolls().Plates());
         if (station == "tea") return WithFood(Tea().Plates());
         return WithFood(Sliced().Plates());
@@ -72,7 +72,7 @@ TEST_F(LvDouGaoStations, TheInstantCookFlashGoesWithTheReset) {
 TEST_F(LvDouGaoStations, TheVisitorsMealEmptiesTheTrayThePlatesAndACookingBatch) {
     Open(kLvDouGaoWholeStall);
     CookBeansIntoTheTray();
-    ASSERT_EQ(Tray().Count(), 2u);
+    ASSERT_EQ(Tray().canUseCount(), 2u);
     Tap(Tray().object());
     Frame();
     ASSERT_TRUE(CakePlate()->HasFood());
@@ -90,7 +90,7 @@ TEST_F(LvDouGaoStations, TheVisitorsMealEmptiesTheTrayThePlatesAndACookingBatch)
 
     Send(GameEvent::NPC_All_Food_Received);
     Frame();
-    EXPECT_EQ(Tray().Count(), 0u) << "every tray place is empty";
+    EXPECT_EQ(Tray().canUseCount(), 0u) << "every tray place is empty";
     ASSERT_NE(CakePlate(), nullptr) << "a fresh plate stands";
     EXPECT_FALSE(CakePlate()->HasFood());
     EXPECT_EQ(BeanPot().curState, State::Reset);

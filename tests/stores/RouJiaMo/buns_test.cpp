@@ -67,27 +67,27 @@ TEST_F(BunKitchen, TheFirstChopIsShortAndLaterOnesChopInFourStages) {
     Open(326);
     Tap(Find("sources/board"));
     Wait(3.2);
-    EXPECT_EQ(Stock().Count(), 0u);
+    EXPECT_EQ(Stock().canUseCount(), 0u);
     Wait(0.2);
-    EXPECT_EQ(Stock().Count(), 3u) << "the first chop of a life fills at 3.33 s";
+    EXPECT_EQ(Stock().canUseCount(), 3u) << "the first chop of a life fills at 3.33 s";
     Wait(0.4);
     EXPECT_FALSE(Board().isInMake);
     EXPECT_EQ(framework::Preferences()->GetInt("Is_First_Use_Cai_Ban", 1), 0);
 
     Tap(Find("sources/stock"));  // no bare bun waits: the portion stays
-    EXPECT_EQ(Stock().Count(), 3u);
+    EXPECT_EQ(Stock().canUseCount(), 3u);
     BunOnPlate();
     Tap(Find("sources/stock"));
-    EXPECT_EQ(Stock().Count(), 2u);
+    EXPECT_EQ(Stock().canUseCount(), 2u);
     EXPECT_TRUE(Plate(0).HasFilling());
     Tap(Find("sources/stock"));
-    EXPECT_EQ(Stock().Count(), 2u) << "a filled bun takes no second portion";
+    EXPECT_EQ(Stock().canUseCount(), 2u) << "a filled bun takes no second portion";
 
     Tap(Find("sources/board"));
     Wait(7.2);
-    EXPECT_EQ(Stock().Count(), 2u) << "a later chop fills only at 7.33 s";
+    EXPECT_EQ(Stock().canUseCount(), 2u) << "a later chop fills only at 7.33 s";
     Wait(0.2);
-    EXPECT_EQ(Stock().Count(), 3u);
+    EXPECT_EQ(Stock().canUseCount(), 3u);
 }
 
 TEST_F(BunKitchen, GarnishGoesToAFilledBunFirstAndTheOrderMustMatch) {

@@ -68,16 +68,16 @@ TEST_F(BunStallCookers, TheVisitorsMealStopsTheBoardAndEmptiesTheStock) {
     Open(326);
     Tap(Find("sources/board"));
     Wait(4);  // the first chop of a player's life fills the stock after 3.33 s
-    EXPECT_EQ(Stock().Count(), 3u);
+    EXPECT_EQ(Stock().canUseCount(), 3u);
     Tap(Find("sources/board"));
     Wait(1);
     ASSERT_TRUE(Board().isInMake);
     Send(gamecore::GameEvent::NPC_All_Food_Received);
     Frame();
     EXPECT_FALSE(Board().isInMake);
-    EXPECT_EQ(Stock().Count(), 0u);
+    EXPECT_EQ(Stock().canUseCount(), 0u);
     Wait(8);
-    EXPECT_EQ(Stock().Count(), 0u) << "the stopped chop fills nothing";
+    EXPECT_EQ(Stock().canUseCount(), 0u) << "the stopped chop fills nothing";
 }
 
 TEST_F(BunStallCookers, TheInstantCookFlashGoesWithTheReset) {

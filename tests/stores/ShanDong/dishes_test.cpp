@@ -46,30 +46,30 @@ protected:
 TEST_F(ShanDongDishes, TheWrapTakesItsPartsInOrder) {
     Open(kDishesLevel);
     GrillIntoStock(1);
-    ASSERT_EQ(Stock(1).Count(), 1u);
+    ASSERT_EQ(Stock(1).canUseCount(), 1u);
     shandong::DoneZiBoBing* plate = Wraps().Plate();
     ASSERT_NE(plate, nullptr);
 
     EXPECT_FALSE(Answer(GameEvent::Tap_Src_ZiBoBing_Jiang)) << "no sauce before the pancake";
     EXPECT_TRUE(Pulsing("sources/bing"));
     EXPECT_FALSE(Answer(GameEvent::Tap_Src_Done_ZiBoChuan_1)) << "no skewer before the pancake";
-    EXPECT_EQ(Stock(1).Count(), 1u) << "the refused skewer stays in its stock";
+    EXPECT_EQ(Stock(1).canUseCount(), 1u) << "the refused skewer stays in its stock";
 
     EXPECT_TRUE(Answer(GameEvent::Tap_Src_ZiBoBing));
     EXPECT_FALSE(Answer(GameEvent::Tap_Src_ZiBoBing)) << "one pancake";
     Tap(Find("wrap/stock_1"));
-    EXPECT_EQ(Stock(1).Count(), 1u) << "no skewer before the sauce";
+    EXPECT_EQ(Stock(1).canUseCount(), 1u) << "no skewer before the sauce";
     EXPECT_TRUE(Pulsing("sources/jiang"));
     EXPECT_TRUE(Answer(GameEvent::Tap_Src_ZiBoBing_Jiang));
     EXPECT_FALSE(plate->IsCanSend()) << "a wrap without a skewer is not a dish yet";
 
     Tap(Find("wrap/stock_1"));
-    EXPECT_EQ(Stock(1).Count(), 0u) << "the skewer left its stock for the plate";
+    EXPECT_EQ(Stock(1).canUseCount(), 0u) << "the skewer left its stock for the plate";
     GrillIntoStock(2);
     GrillIntoStock(1);
     Tap(Find("wrap/stock_2"));
     Tap(Find("wrap/stock_1"));
-    EXPECT_EQ(Stock(1).Count(), 1u) << "a wrap holds two skewers";
+    EXPECT_EQ(Stock(1).canUseCount(), 1u) << "a wrap holds two skewers";
     EXPECT_TRUE(Answer(GameEvent::Tap_Src_ZiBoBing_P1)) << "the scallions go on at any time";
     shandong::ZiBoBingConfig ordered{{.haveP1 = true, .types = {ZiBoChuanType::Type2, ZiBoChuanType::Type1}}};
     EXPECT_TRUE(plate->GetConfig().Compare(ordered));
@@ -97,15 +97,15 @@ TEST_F(ShanDongDishes, EachKindsStockHoldsThree) {
     grades[shandong::kZiBoBingGuo.value] = 3;
     Open(kDishesLevel);
     for (int i = 0; i < 3; ++i) GrillIntoStock(2);
-    EXPECT_EQ(Stock(2).Count(), 3u);
-    EXPECT_EQ(Stock(1).Count(), 0u);
+    EXPECT_EQ(Stock(2).canUseCount(), 3u);
+    EXPECT_EQ(Stock(1).canUseCount(), 0u);
     Tap(Find("sources/chuan2"));
     Wait(2.1);
     kit::Cooker& grill = Grill(0);
     ASSERT_EQ(grill.curState, kit::CommonMakeState::Done);
     Tap(grill.tapArea->object());
     EXPECT_EQ(grill.curState, kit::CommonMakeState::Done) << "the full stock refuses it";
-    EXPECT_EQ(Stock(2).Count(), 3u);
+    EXPECT_EQ(Stock(2).canUseCount(), 3u);
 }
 
 // One cut feeds every bowl waiting for meat, and a pot's soup goes first to

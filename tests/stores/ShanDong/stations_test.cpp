@@ -49,7 +49,7 @@ protected:
         return *FirstCooker(c.station);
     }
     size_t Waiting(std::string_view station) {
-        if (station == "wrap") return Stock(1).Count();
+        if (station == "wrap") return Stock(1).canUseCount();
         if (station == "soup") return WithFood(Soup().Plates());
         if (station == "chicken") return WithFood(Chicken().Plates());
         return WithFood(Pancakes().Plates());

@@ -131,10 +131,10 @@ TEST_F(SiChuanDishes, EggRollsGoIntoTheStockAndOntoThePlateThreeAtATime) {
         ASSERT_EQ(EggPan(i).curState, CommonMakeState::Done) << "grade 3 cooks in 2 s";
     Tap(EggPan(0).tapArea->object());
     Tap(EggPan(1).tapArea->object());
-    EXPECT_EQ(Stock().Count(), 2u);
+    EXPECT_EQ(Stock().canUseCount(), 2u);
     EXPECT_EQ(EggPan(0).curState, CommonMakeState::Reset);
     Tap(Stock().object());
-    EXPECT_EQ(Stock().Count(), 2u) << "two rolls are not a plate";
+    EXPECT_EQ(Stock().canUseCount(), 2u) << "two rolls are not a plate";
     auto* plate = EggRolls().Plates().at(0);
     EXPECT_FALSE(plate->Holds("danJuan"));
     TapSource("egg_topping");
@@ -142,7 +142,7 @@ TEST_F(SiChuanDishes, EggRollsGoIntoTheStockAndOntoThePlateThreeAtATime) {
     EXPECT_FALSE(plate->IsWhole()) << "but the plate is served only with rolls";
     Tap(EggPan(2).tapArea->object());
     Tap(Stock().guideArea->object());
-    EXPECT_EQ(Stock().Count(), 0u) << "the lesson's tap area takes three as well";
+    EXPECT_EQ(Stock().canUseCount(), 0u) << "the lesson's tap area takes three as well";
     EXPECT_TRUE(plate->Holds("danJuan"));
 }
 

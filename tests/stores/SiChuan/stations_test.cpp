@@ -47,7 +47,7 @@ TEST_F(SiChuanStations, BurnBinReviveAndTheVisitorsMealOnTheCookers) {
         engine::Ref<engine::Object> shownBurnt(burnt.back());
         ASSERT_TRUE(shownBurnt && shownBurnt->activeInHierarchy());
         TheMealTakesTheBurntFood(
-            *cooker, [&] { return c.cooker == kCases[0].cooker ? PuddingOut() : Stock().Count(); });
+            *cooker, [&] { return c.cooker == kCases[0].cooker ? PuddingOut() : Stock().canUseCount(); });
     }
 }
 

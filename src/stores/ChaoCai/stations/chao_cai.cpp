@@ -217,7 +217,7 @@ void SrcChaoCaiTray::OnFilled(engine::Object& /*slot*/) {
 void SrcChaoCaiTray::OnCountChanged() {
     const Ingredient* ingredient = Find(chaoCaiType);
     if (!ingredient) return;
-    int left = int(Count());
+    int left = int(canUseCount());
     UpdateItemImg(3 * kit::PictureGrade(ingredient->item) - left, left > 0);
 }
 

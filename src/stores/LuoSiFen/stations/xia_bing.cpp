@@ -119,6 +119,7 @@ kit::TrayPlan SrcXiaBingP1::Describe() const {
 }
 
 void SrcXiaBingP1::OnCreate() {
+    TrayStock::OnCreate();
     chuanAnimName = "chuan" + kit::GradeDigit(kXiaBingP1);
     // Only the slots beside the pans that stand hold P1.
     std::vector<size_t> open =
@@ -127,16 +128,16 @@ void SrcXiaBingP1::OnCreate() {
     for (size_t i = 0; i < places.size(); ++i) {
         bool shown = std::find(open.begin(), open.end(), i) != open.end();
         SetShown(places[i], shown);
-        if (shown && i < items.size()) slots.push_back(items[i]);
+        if (shown && i < itemsList.size()) slots.push_back(itemsList[i]);
     }
-    items = std::move(slots);
+    openItemsList = std::move(slots);
 }
 
 void SrcXiaBingP1::OnStart() {
     TrayStock::OnStart();
     engine::Ref<SrcXiaBingP1> self(this);
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto* tap = items[i] ? items[i]->Get<kit::TapItem>() : nullptr;
+    for (size_t i = 0; i < openItemsList.size(); ++i) {
+        auto* tap = openItemsList[i] ? openItemsList[i]->Get<kit::TapItem>() : nullptr;
         if (!tap) continue;
         tap->tapCallBack = [self, i] {
             if (self) self->TapSlot(i);
@@ -153,20 +154,21 @@ void SrcXiaBingP1::OnFilled(engine::Object& slot) {
 }
 
 engine::Object* SrcXiaBingP1::GetFirstValidItem() const {
-    for (const auto& slot : items)
+    for (const auto& slot : openItemsList)
         if (kit::Shown(slot)) return slot.get();
     return nullptr;
 }
 
 void SrcXiaBingP1::TapSlot(size_t slot) {
-    if (slot < items.size() && kit::Shown(items[slot]) && ExecHandlers(GameEvent::Tap_Src_Xia_Bing_P1))
+    if (slot < openItemsList.size() && kit::Shown(openItemsList[slot]) &&
+        ExecHandlers(GameEvent::Tap_Src_Xia_Bing_P1))
         Clear(slot);
 }
 
 void SrcXiaBingP1::ThrowSlot(size_t slot) {
-    if (slot >= items.size() || !kit::Shown(items[slot])) return;
+    if (slot >= openItemsList.size() || !kit::Shown(openItemsList[slot])) return;
     if (yuWanDiuPrefab) {
-        auto& thrown = world().Instantiate(*yuWanDiuPrefab, items[slot]->parent());
+        auto& thrown = world().Instantiate(*yuWanDiuPrefab, openItemsList[slot]->parent());
         thrown.transform().SetLocalPosition({0, 0, 0});
         ExecHandlers(GameEvent::Request_Abandon_Food, &thrown);
     }
@@ -174,7 +176,7 @@ void SrcXiaBingP1::ThrowSlot(size_t slot) {
 }
 
 void SrcXiaBingP1::Clear(size_t slot) {
-    kit::ResetClips(items[slot], false);
+    kit::ResetClips(openItemsList[slot], false);
     OnCountChanged();
 }
 

@@ -6,22 +6,22 @@
 namespace lvdougao {
 
 void LvDouGaoDesk::GoFront() {
-    node->RunAction(actions::CCSequence::Create(
+    actionNode->RunAction(actions::CCSequence::Create(
         std::make_shared<actions::CCDelayTime>(goFrontDelay),
         std::make_shared<actions::CCMoveTo>(goFrontDuration - goFrontDelay, actions::CCPoint(0, frontPosY))));
 }
 
 void LvDouGaoDesk::GoBack() {
-    node->RunAction(
+    actionNode->RunAction(
         std::make_shared<actions::CCMoveTo>(goBackDuration, actions::CCPoint(oriPos.x, oriPos.y)));
 }
 
 void LvDouGaoBgCover::GoFront() {
-    node->RunAction(std::make_shared<actions::CCScaleTo>(goFrontDuration, frontScale));
+    actionNode->RunAction(std::make_shared<actions::CCScaleTo>(goFrontDuration, frontScale));
 }
 
 void LvDouGaoBgCover::GoBack() {
-    node->RunAction(
+    actionNode->RunAction(
         actions::CCSequence::Create(std::make_shared<actions::CCDelayTime>(goBackDelay),
                                     std::make_shared<actions::CCScaleTo>(goBackDuration - goBackDelay, 1)));
 }

@@ -170,14 +170,15 @@ kit::TrayPlan SrcLvDouGao::Describe() const {
 void SrcLvDouGao::OnCreate() {
     TrayStock::OnCreate();
     size_t places = size_t(kTrayPlaces.Now());
-    for (size_t i = places; i < items.size(); ++i) SetShown(items[i], false);
-    if (items.size() > places) items.resize(places);
+    for (size_t i = places; i < openItemsList.size(); ++i) SetShown(openItemsList[i], false);
+    if (openItemsList.size() > places) openItemsList.resize(places);
 }
 
 // A batch lands all at once: one bounce and one sound, after its last cake.
 void SrcLvDouGao::OnFilled(engine::Object& slot) {
-    auto at = std::find_if(items.begin(), items.end(), [&](auto& item) { return item.get() == &slot; });
-    if (at == items.end() || !std::all_of(at, items.end(), kit::Shown)) return;
+    auto at = std::find_if(openItemsList.begin(), openItemsList.end(),
+                           [&](auto& item) { return item.get() == &slot; });
+    if (at == openItemsList.end() || !std::all_of(at, openItemsList.end(), kit::Shown)) return;
     if (hintAnim) hintAnim->Play(1);
     kit::PlayOnce(kit::kTapSound);
 }

@@ -88,7 +88,7 @@ public:
     FIELDS(hintAnim)
 
     kit::TrayPlan Describe() const override;
-    bool CheckIsCanUse() const { return Count() > 0; }
+    bool CheckIsCanUse() const { return canUseCount() > 0; }
     bool CheckHavePos() const { return !IsFull(); }
 
 protected:

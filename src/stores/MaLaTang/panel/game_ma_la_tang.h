@@ -2,13 +2,8 @@
 // The hotpot-bowl stall's in-game panel script, and the petals drifting over
 // its street, which swell while a story visitor stands at the front to talk.
 
+#include "gameplay/kit/scene_shift.h"
 #include "gameplay/panel/game_panel_base.h"
-
-#include "gamecore/bus/game_event_behaviour.h"
-
-#include "actions/node.h"
-
-#include <memory>
 
 namespace malatang {
 
@@ -16,18 +11,12 @@ class GameMaLaTang : public gameplay::GamePanelBase {
     COMPONENT(GameMaLaTang, gameplay::GamePanelBase)
 };
 
-class PetalParticle : public gamecore::GameEventBehaviour {
-    COMPONENT(PetalParticle, gamecore::GameEventBehaviour)
+// The petals zoom as the cover layer does, only further.
+class PetalParticle : public kit::GameBgCover {
+    COMPONENT(PetalParticle, kit::GameBgCover)
 
 public:
-    std::unique_ptr<actions::CCNode> actionNode;
-
-protected:
-    void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    void ScaleTo(float scale);
+    PetalParticle() { frontScale = 1.5f; }
 };
 
 }  // namespace malatang

@@ -42,7 +42,7 @@ void MakeRouJiaMo::OnStart() {
 bool MakeRouJiaMo::OnRequestOutMoMo() {
     if (!kit::FirstPlateThat<DoneRouJiaMo>(doneItemsRoot, &DoneRouJiaMo::AddMoMo)) return false;
     // The level hears of it without the plate.
-    StartRoutine(kit::HookNextFrame(*this, "OnMoMoChuGuoDone"));
+    StartRoutine(kit::OnChuGuoDone(*this, "OnMoMoChuGuoDone"));
     return true;
 }
 

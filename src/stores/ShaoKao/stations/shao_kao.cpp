@@ -80,15 +80,15 @@ kit::StepPlan MakeShaoKaoItem::Plan() const {
                        .instantSeconds = 0,
                        .looks = {pose("_cooking1", true, speed)},
                        .startsWorking = true},
-                      {.name = "first_side", .cookShare = 0.5f, .instantSeconds = 0, .smoke = true},
-                      {.name = "wait_flip",
+                      {.name = "DoCooking1", .cookShare = 0.5f, .instantSeconds = 0, .smoke = true},
+                      {.name = "OnWaitFlip",
                        .waitsForTap = true,
                        .ring = kit::BurnRing::Fresh,
                        .burnt = {pose("_hu1")},
                        .revived = {pose("_cooking1", true)},
                        .hook = "OnShaoKaoWaitFlip"},
-                      {.name = "flip", .seconds = 0.4f, .looks = {pose("_fanmian")}},
-                      {.name = "second_side",
+                      {.name = "DoFlip", .seconds = 0.4f, .looks = {pose("_fanmian")}},
+                      {.name = "DoCooking2",
                        .cookShare = 0.5f,
                        .instantSeconds = 0,
                        .looks = {pose("_cooking2", true, speed)}}},
@@ -104,8 +104,8 @@ ShaoKaoMakeState MakeShaoKaoItem::State() const {
         default: break;
     }
     int step = CurrentStep();
-    if (step <= kFirstSide) return ShaoKaoMakeState::Cooking_1;
-    return step == kSecondSide ? ShaoKaoMakeState::Cooking_2 : ShaoKaoMakeState::Wait_Flip;
+    if (step <= DoCooking1) return ShaoKaoMakeState::Cooking_1;
+    return step == DoCooking2 ? ShaoKaoMakeState::Cooking_2 : ShaoKaoMakeState::Wait_Flip;
 }
 
 void MakeShaoKaoItem::OnStep(int step) {

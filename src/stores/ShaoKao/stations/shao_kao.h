@@ -60,7 +60,7 @@ public:
 
     // The skewer's state; it stays waiting for its flip while it turns over.
     ShaoKaoMakeState State() const;
-    bool IsFlipping() const { return CurrentStep() == kFlip; }
+    bool IsFlipping() const { return CurrentStep() == DoFlip; }
     void RestoreMake() override;
 
 protected:
@@ -69,7 +69,9 @@ protected:
     void OnTapDone() override;
 
 private:
-    static constexpr int kPuff = 0, kFirstSide = 1, kWaitFlip = 2, kFlip = 3, kSecondSide = 4;
+    // The plan's steps: the skewer goes on, grills its first side, waits for
+    // its flip, turns over and grills the second side.
+    enum Step : int { kPuff = 0, DoCooking1 = 1, OnWaitFlip = 2, DoFlip = 3, DoCooking2 = 4 };
     engine::Routine AutoSendProcess();
 };
 

@@ -74,9 +74,9 @@ void MakeShuiGuoLao::OnCreate() {
 
 void MakeShuiGuoLao::OnStart() {
     engine::Ref<MakeShuiGuoLao> self(this);
-    kit::HookOn(*this, GameEvent::Rush_Time_Started, "OnRushTimeStarted");
+    kit::HearWith(*this, GameEvent::Rush_Time_Started, &MakeShuiGuoLao::OnNotifyRushTimeStarted);
     kit::HookOn(*this, GameEvent::NPC_Dian_Can, "OnNpcDianCan");
-    kit::HookOn(*this, GameEvent::Customer_Dian_Can, "OnCustomerDianCan");
+    kit::HearWith(*this, GameEvent::Customer_Dian_Can, &MakeShuiGuoLao::OnNotifyCustomerDianCan);
     kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_ShuiGuoLao, &MakeShuiGuoLao::OnTapSrc);
     kit::AnswerWith(*this, GameEvent::Tap_Src_ShuiGuoLao_P1, &MakeShuiGuoLao::OnTapSrcP1);
     kit::ListenForRefill(*this, GameEvent::Request_Fill_ShuiGuoLao_Pan);
@@ -87,6 +87,10 @@ void MakeShuiGuoLao::OnStart() {
     });
     kit::OpenPlates({doneItemRoot}, {}, kit::SlotOrder::FromFirst);
 }
+
+void MakeShuiGuoLao::OnNotifyRushTimeStarted() { kit::Hook("OnRushTimeStarted", *this); }
+
+void MakeShuiGuoLao::OnNotifyCustomerDianCan() { kit::Hook("OnCustomerDianCan", *this); }
 
 DoneShuiGuoLao* MakeShuiGuoLao::Bowl() const {
     return doneItemRoot && doneItemRoot->instance() ? doneItemRoot->instance()->Get<DoneShuiGuoLao>()

@@ -59,6 +59,9 @@ protected:
 
 private:
     class DoneShuiGuoLao* Bowl() const;
+    // The rush and a regular customer's order, told to the level for its lessons.
+    void OnNotifyRushTimeStarted();
+    void OnNotifyCustomerDianCan();
 };
 
 class DoneShuiGuoLao : public FruitPlate, public ShuiGuoLaoInterFace {

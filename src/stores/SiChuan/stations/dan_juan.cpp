@@ -67,15 +67,15 @@ void SrcDoneDanJuan::OnStart() {
 bool SrcDoneDanJuan::OnRequestFill() {
     if (!FillOne()) return false;
     kit::PlayOnce("audio|add_pei_liao");
-    if (Count() >= size_t(kRollsPerPlate)) kit::Hook("OnSrcDoneDanJuanCanUse", *this);
+    if (canUseCount() >= size_t(kRollsPerPlate)) kit::Hook("OnSrcDoneDanJuanCanUse", *this);
     return true;
 }
 
 void SrcDoneDanJuan::OnTap() {
-    size_t count = Count();
+    size_t count = canUseCount();
     if (count < size_t(kRollsPerPlate) || !ExecHandlers(OfferEvent())) return;
     size_t left = count - size_t(kRollsPerPlate);
-    for (size_t i = 0; i < items.size(); ++i) SetShown(items[i], i < left);
+    for (size_t i = 0; i < openItemsList.size(); ++i) SetShown(openItemsList[i], i < left);
     OnCountChanged();
 }
 

@@ -176,7 +176,7 @@ void BoLuoWaDao::OnDestroy() {
 void SrcBoLuoWan::OnCreate() {
     SlotStock::OnCreate();
     size_t capacity = std::min(itemsList.size(), size_t(kBoLuoWanCount.Now()));
-    items.assign(itemsList.begin(), itemsList.begin() + std::ptrdiff_t(capacity));
+    openItemsList.assign(itemsList.begin(), itemsList.begin() + std::ptrdiff_t(capacity));
     // The knife fills the stock: it starts empty.
     for (auto& bowl : itemsList) SetShown(bowl, false);
 }
@@ -206,7 +206,7 @@ void SrcBoLuoWan::OnTap() {
 }
 
 void SrcBoLuoWan::SortOpenItemsList(int count) {
-    for (size_t i = 0; i < items.size(); ++i) SetShown(items[i], int(i) < count);
+    for (size_t i = 0; i < openItemsList.size(); ++i) SetShown(openItemsList[i], int(i) < count);
     OnCountChanged();
 }
 

@@ -98,16 +98,15 @@ class SrcBoLuoWan : public kit::SlotStock {
     COMPONENT(SrcBoLuoWan, kit::SlotStock)
 
 public:
-    std::vector<engine::Ref<engine::Object>> itemsList;
     engine::Ref<kit::JiQiScaleAnim> addAnim;
     engine::Ref<kit::TapItem> guideItem;
-    FIELDS(itemsList, addAnim, guideItem)
+    FIELDS(addAnim, guideItem)
 
     bool CheckIsUnlock() const override { return kit::IsDishOpen(int(gamecore::FoodType::BoLuoFan)); }
     void OnTap() override;
     // The knife's batch: every free place of the stock fills; false when it was full.
     bool OnRequestFill();
-    int GetCanUseCount() const { return int(Count()); }
+    int GetCanUseCount() const { return int(canUseCount()); }
     // The first `count` pineapples show, the others not.
     void SortOpenItemsList(int count);
 

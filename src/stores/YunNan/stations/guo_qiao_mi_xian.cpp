@@ -47,7 +47,7 @@ void MakeGuoQiaoMiXian::OnStart() {
     engine::Ref<MakeGuoQiaoMiXian> self(this);
     AddHandler(GameEvent::Request_Out_GuoQiaoMiXian, [self](const gamecore::EventPayload&) {
         if (!self || kit::PutPart(self->doneItemsRoot, kMiXian, kit::PlateChoice::Fullest) == 0) return false;
-        self->StartRoutine(kit::HookNextFrame(*self, "OnGuoQiaoMiXianOutDone"));
+        self->StartRoutine(kit::OnChuGuoDone(*self, "OnGuoQiaoMiXianOutDone"));
         return true;
     });
     AddHandler(GameEvent::Request_Out_GuoQiaoMiXian_Tang, [self](const gamecore::EventPayload& payload) {

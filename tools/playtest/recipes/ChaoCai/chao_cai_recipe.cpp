@@ -130,7 +130,8 @@ private:
                     if (!wok || wok->curState != kit::CommonMakeState::Done || !wok->tapArea) continue;
                     for (const Portion& portion : kPortions) {
                         auto* tray = Tray(station, portion);
-                        if (portion.type == wok->chaoCaiType() && tray && tray->Count() < tray->Capacity())
+                        if (portion.type == wok->chaoCaiType() && tray &&
+                            tray->canUseCount() < tray->Capacity())
                             return Move{&wok->tapArea->object()};
                     }
                 }
@@ -141,7 +142,7 @@ private:
                 ChaoCaiConfig have = plate->GetConfig();
                 for (const Portion& portion : kPortions) {
                     auto* tray = Tray(station, portion);
-                    if ((*want).*portion.option && !(have.*portion.option) && tray && tray->Count() > 0)
+                    if ((*want).*portion.option && !(have.*portion.option) && tray && tray->canUseCount() > 0)
                         return Move{&tray->object()};
                 }
                 // Rice goes on for a waiting order only: a plate made ahead waits without it.
@@ -169,8 +170,8 @@ private:
                         int lack = 0;
                         for (auto& c : open) lack += c.*portion.option;
                         if (plate) lack -= plate->GetConfig().*portion.option;
-                        lack -= int(tray->Count());
-                        if (lack > 0 || (ahead && tray->Count() < 2))
+                        lack -= int(tray->canUseCount());
+                        if (lack > 0 || (ahead && tray->canUseCount() < 2))
                             if (auto move = Shown(station.*portion.raw)) return move;
                     }
                 return std::nullopt;

@@ -75,8 +75,10 @@ private:
         auto assigned = Assign(plates, open, Within<MianBaoConfig>);
         auto eggs = Active<dangao::SrcMianBaoDan>(panel);
         auto meats = Active<dangao::SrcMianBaoPeiGen>(panel);
-        auto room = [](auto& trays) { return !trays.empty() && trays[0]->Count() < trays[0]->Capacity(); };
-        auto stocked = [](auto& trays) { return trays.empty() ? size_t(0) : trays[0]->Count(); };
+        auto room = [](auto& trays) {
+            return !trays.empty() && trays[0]->canUseCount() < trays[0]->Capacity();
+        };
+        auto stocked = [](auto& trays) { return trays.empty() ? size_t(0) : trays[0]->canUseCount(); };
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
             case Phase::Serve:

@@ -183,7 +183,7 @@ private:
                 std::vector<luosifen::DoneXiaBing*> withCake;
                 for (auto* plate : plates)
                     if (plate->HasFood()) withCake.push_back(plate);
-                if (tray && tray->Count() > 0 &&
+                if (tray && tray->canUseCount() > 0 &&
                     ToppingHelps(withCake, assigned, open, &LuoSiFenConfig::haveP1, within))
                     if (engine::Object* slot = tray->GetFirstValidItem()) return Move{slot};
                 if (ToppingHelps(withCake, assigned, open, &LuoSiFenConfig::haveP2, within))
@@ -195,7 +195,7 @@ private:
                 if (BusyCount(pans, isCake) + Holding(plates, "xiaBing") < plates.size())
                     if (auto move = Shown(station.srcXiaBing)) return move;
                 // Fried P1 keeps on the tray, so it is fried ahead while the tray has room.
-                if (tray && BusyCount(pans, isP1) + tray->Count() < tray->Capacity())
+                if (tray && BusyCount(pans, isP1) + tray->canUseCount() < tray->Capacity())
                     return Shown(station.srcP1Sheng);
                 return std::nullopt;
             }

@@ -117,7 +117,7 @@ private:
                 if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() &&
                     (!open.empty() || !expected.empty()))
                     return Move{&tray->object()};
-                if (pot->curState == kit::CommonMakeState::Reset && tray->Count() <= 1)
+                if (pot->curState == kit::CommonMakeState::Reset && tray->canUseCount() <= 1)
                     return Shown(station.srcMian);
                 return std::nullopt;
         }

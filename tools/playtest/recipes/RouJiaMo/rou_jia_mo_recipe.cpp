@@ -73,7 +73,7 @@ private:
             bool bareWanted = std::any_of(assigned.begin(), assigned.end(), [](auto& pair) {
                 return pair.second && !pair.first->HasFilling();
             });
-            if (bareWanted && stock && stock->Count() > 0) return Move{&stock->object()};
+            if (bareWanted && stock && stock->canUseCount() > 0) return Move{&stock->object()};
             if (bareWanted && boardIdle) return Move{&board->tapArea->object()};
             // Garnish lands on the first filled bun without it, else on the first bare one.
             for (bool filled : {true, false}) {
@@ -85,7 +85,7 @@ private:
             }
             return std::nullopt;
         }
-        if (phase == Phase::Start && boardIdle && stock && stock->Count() < stock->Capacity())
+        if (phase == Phase::Start && boardIdle && stock && stock->canUseCount() < stock->Capacity())
             return Move{&board->tapArea->object()};
         return std::nullopt;
     }

@@ -136,7 +136,7 @@ private:
                 for (ZiBoChuanType type : {ZiBoChuanType::Type1, ZiBoChuanType::Type2}) {
                     if (CountOf(have.types, type) >= CountOf(target->types, type)) continue;
                     auto* stock = Stock(station, type);
-                    if (stock && stock->Count() > 0) return Move{&stock->object()};
+                    if (stock && stock->canUseCount() > 0) return Move{&stock->object()};
                 }
                 return std::nullopt;
             }
@@ -157,7 +157,7 @@ private:
                     for (kit::Cooker* cooker : station.Cookers())
                         if (cooker->curState != kit::CommonMakeState::Reset && cooker->kind == int(type))
                             ++grilling;
-                    size_t ready = src->Count() + grilling;
+                    size_t ready = src->canUseCount() + grilling;
                     if (ready >= src->Capacity()) continue;
                     if (!best || ready < fewest) best = type, fewest = ready;
                 }

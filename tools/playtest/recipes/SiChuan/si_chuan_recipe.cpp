@@ -260,7 +260,7 @@ private:
         auto assigned = Assign(plates, open, ToppingWithin);
         auto stocks = Active<sichuan::SrcDoneDanJuan>(station.object());
         sichuan::SrcDoneDanJuan* stock = stocks.empty() ? nullptr : stocks[0];
-        size_t inStock = stock ? stock->Count() : 0;
+        size_t inStock = stock ? stock->canUseCount() : 0;
         bool plateHasRolls =
             std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->Holds("danJuan"); });
         switch (phase) {
