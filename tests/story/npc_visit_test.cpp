@@ -13,6 +13,7 @@
 
 #include "actions/action_ticker.h"
 #include "engine/anim/character_model.h"
+#include "engine/anim/skeleton.h"
 #include "engine/scene/transform.h"
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(NpcVisit, ASkippedStoryOrdersAndLeavesWithoutTheSecondHalf) {
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Dui_Hua_Start)], 1);
     EXPECT_EQ(counts[std::string(GameEvent::NPC_Exit_Finished)], 1);
     EXPECT_TRUE(npc_.GetStoryReadStateInGame(NpcType::Dog, 1));
+}
+
+// A lesson step holds the level while the visitor waits at the counter: its standby loop rests so
+// that the held kitchen draws nothing new, and moves again once the step is done; a model that
+// rests of its own keeps doing so.
+TEST_F(NpcVisit, WhileALessonHoldsTheLevelTheWaitingVisitorRests) {
+    auto& npc = Visitor<story::NpcBase>();
+    auto& skeleton = npc.walkAnim->object().Add<engine::Skeleton>();
+    npc.InitWithSeat({.index = 1, .targetPosX = 0}, canvas->transform());
+    Wait(6);
+    level->isSkipStorySetted = true;
+    gamecore::GameDriver::Instance().ExecHandlers(GameEvent::NPC_Dui_Hua_Skip);
+    Wait(1.5);
+    ASSERT_EQ(npc.npcGameState, story::NpcGameState::In_Meal);
+    for (bool restsOfItsOwn : {false, true}) {
+        skeleton.restsWhenIdle = restsOfItsOwn;
+        gamecore::GameDriver::Instance().ExecHandlers(GameEvent::On_Guide_Enabled);
+        EXPECT_TRUE(skeleton.restsWhenIdle);
+        gamecore::GameDriver::Instance().ExecHandlers(GameEvent::On_Guide_Disabled);
+        EXPECT_EQ(skeleton.restsWhenIdle, restsOfItsOwn);
+    }
 }
 
 TEST_F(NpcVisit, TheDogRisesAtItsSeat) {

@@ -88,6 +88,7 @@ void CaiDaiItem::OnCreate() {
     yMove = yMoveOri;
     xMoveOffset = (slowdownRate - 1) * xMoveOri;
     yMoveOffset = (slowdownRate - 1) * yMoveOri;
+    if (auto* image = object().Get<engine::Image>()) alpha_ = image->color.a;
 }
 
 void CaiDaiItem::Update() {
@@ -100,9 +101,20 @@ void CaiDaiItem::Update() {
     } else {
         xMove = slowdownRate * xMoveOri;
         yMove = slowdownRate * yMoveOri;
+        driftLeft_ -= dt;
+        if (driftLeft_ <= 0) {
+            object().SetActive(false);
+            return;
+        }
+        if (driftLeft_ < kFadeSeconds) Fade(driftLeft_);
     }
     glm::vec3 at = transform().localPosition();
     transform().SetLocalPosition({at.x + xMove * dt, at.y + yMove * dt, 0});
+}
+
+void CaiDaiItem::Fade(float driftLeft) {
+    if (auto* image = object().Get<engine::Image>())
+        image->SetColor(image->color.WithAlpha(alpha_ * driftLeft / kFadeSeconds));
 }
 
 void CaiDaiEffect::OnStart() {

@@ -1,7 +1,8 @@
 #pragma once
 // The win screen's show: each star flies in from far and large, turning once,
 // lands with a burst and flashes white; confetti bursts out and drifts, slowing
-// to a tenth of its first speed.
+// to a tenth of its first speed, and after a while fades away, so that the
+// screen comes to rest.
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
@@ -64,9 +65,20 @@ public:
     float slowdownTimeLeft = 0;
     float xMoveOri = 0, xMove = 0, yMoveOri = 0, yMove = 0, xMoveOffset = 0, yMoveOffset = 0;
 
+    // Slowed down, a piece drifts this long, then fades out over the last
+    // kFadeSeconds of it and switches itself off.
+    static constexpr float kDriftSeconds = 3;
+    static constexpr float kFadeSeconds = 0.6f;
+
 protected:
     void OnCreate() override;
     void Update() override;
+
+private:
+    void Fade(float driftLeft);
+
+    float driftLeft_ = kDriftSeconds;
+    float alpha_ = 1;  // the picture's own, which the fade starts from
 };
 
 class CaiDaiEffect : public engine::Component {

@@ -144,9 +144,9 @@ void MainPanel::OnStoryBookBtn() {
     effects::AnalyticsEvent::Post("click_story_book_btn");
 }
 
-void MainPanel::OnComeSoonBtn() {
-    if (comeSoonBtn) RefuseTipAt("tips_come_soon", comeSoonBtn);
-}
+// The button stands for what is not built yet: the tip is news for the
+// whole screen, in the middle, with no tail pointing back at it.
+void MainPanel::OnComeSoonBtn() { RefuseTip("tips_come_soon"); }
 
 bool MainPanel::OnDailyRewardDisposed() {
     StartRoutine(LaunchItemsWhenClear());

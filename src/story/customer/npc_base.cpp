@@ -56,6 +56,15 @@ void NpcBase::OnStart() {
     AddHandler(GameEvent::NPC_Dui_Hua_Finished,
                [self](const auto&) { return self && self->OnDuiHuaFinished(); });
     AddHandler(GameEvent::NPC_Go_Back, [self](const auto&) { return self && self->OnNpcGoBack(); });
+    AddHandler(GameEvent::On_Guide_Enabled, [self](const auto&) {
+        // Quietly: a step may show before the model's picture is in.
+        if (self) self->restingModel_.Rest(self->object().GetInChildren<engine::Animator>(true));
+        return false;
+    });
+    AddHandler(GameEvent::On_Guide_Disabled, [self](const auto&) {
+        if (self) self->restingModel_.Wake();
+        return false;
+    });
 }
 
 // The visitor stands behind the counter and grows when it comes to the front,

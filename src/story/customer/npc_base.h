@@ -81,6 +81,8 @@ private:
     void PoseModel(bool atFront, float seconds);
 
     VisitorModel model_;
+    // A lesson step holds the level: the visitor waiting at the counter rests until it is done.
+    RestingModel restingModel_;
     std::unique_ptr<actions::CCNode> modelNode_;
     float seatModelY_ = 0;
 };

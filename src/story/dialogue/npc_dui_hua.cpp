@@ -65,7 +65,7 @@ void NpcDuiHua::OnEnable() {
 void NpcDuiHua::StartDuiHua(engine::Animator* model, std::vector<DuiHuaItem> lines, NpcType type,
                             NpcGameState state) {
     animator.Reset(model);
-    RestModelWhileReading(model);
+    restingModel_.Rest(model);
     duiHuaData = std::move(lines);
     npcType = type;
     npcGameState = state;
@@ -174,21 +174,8 @@ void NpcDuiHua::CheckNext() {
     effects::AnalyticsEvent::Post("npc_dui_hua_finished_" + std::string(engine::EnumName(npcGameState)));
 }
 
-void NpcDuiHua::RestModelWhileReading(engine::Animator* model) {
-    WakeModel();
-    engine::Skeleton* skeleton = model ? model->object().Get<engine::Skeleton>() : nullptr;
-    if (!skeleton || skeleton->restsWhenIdle) return;  // one that rests already keeps its own way
-    skeleton->restsWhenIdle = true;
-    restingModel_.Reset(skeleton);
-}
-
-void NpcDuiHua::WakeModel() {
-    if (restingModel_) restingModel_->restsWhenIdle = false;
-    restingModel_.Reset(nullptr);
-}
-
 void NpcDuiHua::Finish() {
-    WakeModel();
+    restingModel_.Wake();
     object().SetActive(false);
     ExecHandlers(GameEvent::NPC_Dui_Hua_Finished);
 }

@@ -8,6 +8,7 @@
 // NPC_Dui_Hua_Finished.
 
 #include "story/data/story_types.h"
+#include "story/dialogue/visitor_model.h"
 
 #include "gamecore/bus/game_event_behaviour.h"
 
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/anim/skeleton.h"
 #include "engine/anim/tweens.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
@@ -80,11 +80,8 @@ private:
     bool OnAuntyCgAnimEnd() { return OnSceneEnd(); }
     bool OnSceneEnd();
     void Finish();
-    // While the lines wait for a tap, the model's standby loop is mere decoration: it rests with
-    // the other idle loops, and moves on with the kitchen again once the dialogue ends.
-    void RestModelWhileReading(engine::Animator* model);
-    void WakeModel();
-    engine::Ref<engine::Skeleton> restingModel_;
+    // The model rests while the lines wait for a tap and moves on with the kitchen once they end.
+    RestingModel restingModel_;
     bool bound_ = false;
 };
 

@@ -27,4 +27,17 @@ void VisitorModel::SetLookEnable(const engine::Object& owner, bool enable) {
     lookController_->SetLookEnabled(enable);
 }
 
+void RestingModel::Rest(engine::Animator* model) {
+    Wake();
+    engine::Skeleton* skeleton = model ? model->object().Get<engine::Skeleton>() : nullptr;
+    if (!skeleton || skeleton->restsWhenIdle) return;
+    skeleton->restsWhenIdle = true;
+    skeleton_.Reset(skeleton);
+}
+
+void RestingModel::Wake() {
+    if (skeleton_) skeleton_->restsWhenIdle = false;
+    skeleton_.Reset(nullptr);
+}
+
 }  // namespace story

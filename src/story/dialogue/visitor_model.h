@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/character_model.h"
+#include "engine/anim/skeleton.h"
 #include "engine/scene/object.h"
 
 #include <string_view>
@@ -22,6 +23,19 @@ public:
 private:
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::CharacterModel> lookController_;
+};
+
+// While nothing asks a visitor to move (its lines wait for a tap, a lesson
+// holds the level), its standby loop is mere decoration: it rests with the
+// other idle loops (Skeleton::restsWhenIdle) and goes on once woken. A model
+// that rests of its own keeps doing so.
+class RestingModel {
+public:
+    void Rest(engine::Animator* model);
+    void Wake();
+
+private:
+    engine::Ref<engine::Skeleton> skeleton_;
 };
 
 }  // namespace story

@@ -383,7 +383,7 @@ TEST_F(LevelScreens, TheGoalAndRulesAreThoseOfTheLevel) {
     EXPECT_TRUE(Shown(&panel.timeLimitCD->object()));
     Tap(panel.countCondition);
     EXPECT_TRUE(Shown(&panel.tipsUI->object()));
-    EXPECT_EQ(TextOf(panel.tipsTxt), "Serve the dishes shown.");
+    EXPECT_EQ(TextOf(panel.tipsTxt), "Serve dishes for stars: each star needs more.");
     Tap(panel.tipsUI);
     EXPECT_FALSE(Shown(&panel.tipsUI->object()));
 }

@@ -684,6 +684,22 @@ TEST_F(MapScreens, AStoreWithoutItsKitchenTakesNoCoins) {
     EXPECT_FALSE(data.GetStoreUnlocked(secret->number));
 }
 
+// The button for what is not built yet is news for the whole screen: its tip
+// stands in the middle, pointing at nothing.
+TEST_F(MapScreens, TheComingSoonButtonsTipStandsInTheMiddleWithNoTail) {
+    MainPanel& map = Map();
+    Tap(map.comeSoonBtn);
+    EXPECT_EQ(Tip(), "Coming soon!");
+    engine::Tooltip& tips = *framework::ui::UIOverlay::Instance().SimpleTips();
+    for (const char* name : {"tail_down", "tail_up", "tail_right", "tail_left"}) {
+        engine::Object* tail = tips.object().Find(name);
+        EXPECT_TRUE(tail && !tail->activeSelf()) << name;
+    }
+    Box tip = WorldBox(tips.object()), screen = WorldBox(map.object());
+    EXPECT_NEAR((tip.low.y + tip.high.y) / 2, (screen.low.y + screen.high.y) / 2, 1);
+    EXPECT_NEAR((tip.low.x + tip.high.x) / 2, (screen.low.x + screen.high.x) / 2, 1);
+}
+
 TEST_F(MapScreens, StarsWonUnlockTheNextStoreForTheLowPriceOnce) {
     GiveKitchen("MiXian");
     const UnlockOffer& offer = *FindUnlockOffer(StoreNumber(201));
