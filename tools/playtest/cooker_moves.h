@@ -45,10 +45,25 @@ std::vector<Config> Coming(gamecore::FoodType dish, int customers = 3) {
 // The dishes of one kind still to be ordered by every customer walking to a
 // seat, whose bubble is not up yet, and by the next `more` to come in: what a
 // careful player cooks ahead, so that it is served the moment they sit.
-// None on the endless level.
+// None on the endless level. Unlike Coming, it takes every walker, and in the
+// order the customer manager keeps them rather than by arrival: the recipes
+// that use it pair their plates in that order.
 template <class Config>
 std::vector<Config> Expected(gamecore::FoodType dish, int more = 2) {
-    return DishesIn<Config>(ComingOrders(more), dish);
+    std::vector<Config> expected;
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return expected;
+    auto add = [&](int entry) {
+        for (auto& food : level->GetNormalCustomerOrder(entry))
+            if (food.type == dish) expected.push_back(Config::From(food.config.get()));
+    };
+    for (auto* customer : customers->Customers())
+        if (!customer->isInExit && !customer->isOrderShowing()) add(customer->entryIndex);
+    int last = customers->entryIndex + more;
+    if (level->customerLimit > 0) last = std::min(last, level->customerLimit);
+    for (int next = customers->entryIndex; next < last; ++next) add(next);
+    return expected;
 }
 
 // `open` followed by `expected`: the orders to cook for, those waiting first.
