@@ -150,7 +150,10 @@ public:
     void UnloadAll();
     void UnloadAssetService();
     void UnloadAssetBundleManager();
-    void UnLoadAssetBundle(std::string_view bundlePath) { UnloadAssetBundle(bundlePath); }
+    // The same operation under the older spelling that callers of the service know.
+    void UnLoadAssetBundle(std::string_view bundlePath) {  // NOLINT(bugprone-virtual-near-miss)
+        UnloadAssetBundle(bundlePath);
+    }
 
     // ---- Inspection ----
     enum class Step { None, LoadingAssets, UnloadingUnused, LoadingScene };

@@ -259,9 +259,8 @@ void DoneTangHua::OnTap() {
     if (!CanTap()) return;
     if (TrySendFood()) {
         if (!isInContainer) ExecHandlers(GameEvent::Restore_TangHua_Make);
-    } else if (isInContainer) {
-        return;
-    } else if (!kit::SendToShelf(*this, GameEvent::Check_Done_TangHua_Pos, GameEvent::Add_One_Done_TangHua)) {
+    } else if (isInContainer ||
+               !kit::SendToShelf(*this, GameEvent::Check_Done_TangHua_Pos, GameEvent::Add_One_Done_TangHua)) {
         return;
     } else {
         isInContainer = true;
