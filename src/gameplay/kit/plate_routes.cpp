@@ -5,7 +5,7 @@
 namespace kit {
 
 engine::Routine OnChuGuoDone(gamecore::GameEventBehaviour& station, std::string hook,
-                              engine::Ref<engine::Object> plate) {
+                             engine::Ref<engine::Object> plate) {
     bool withPlate = bool(plate);
     co_await engine::NextFrame();
     if (withPlate && !plate) co_return;

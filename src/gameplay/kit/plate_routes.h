@@ -19,7 +19,7 @@ namespace kit {
 // from now, with `plate` when one is given; a plate that has gone by then
 // calls nothing.
 engine::Routine OnChuGuoDone(gamecore::GameEventBehaviour& station, std::string hook,
-                              engine::Ref<engine::Object> plate = {});
+                             engine::Ref<engine::Object> plate = {});
 
 // The first waiting plate that `add` puts food on; null when none took it.
 template <class Plate, class Add>
