@@ -38,8 +38,10 @@ constexpr float kRepeatApart = 300;
 constexpr float kOwnMisfit = 0.45f;
 // How far things keep out of a lesson's spotlight.
 constexpr float kClearOfSpotlight = 12;
-// The lock badge at most as large as the slots' own badges stand.
-constexpr float kLockScale = 0.7f;
+// The lock badge as the stores' own plate places show theirs: a small mat,
+// dimmed, that reads as a place still to buy rather than a hole in the counter.
+constexpr float kLockScale = 0.5f;
+constexpr float kLockAlpha = 160.0f / 255.0f;
 // How much wider than a narrow place a thing may stand.
 constexpr float kPastNarrow = 1.3f;
 // How far things stay from the screen's sides.
@@ -248,6 +250,7 @@ engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
         {kLockScale, size.x * 0.85f / lockBadge->size.x, std::max(size.y, kPlateSize) / lockBadge->size.y}));
     auto& image = badge.Add<engine::Image>();
     image.SetSprite(lockBadge);
+    image.color.a = kLockAlpha;
     image.raycastTarget = false;
     return dressing;
 }
