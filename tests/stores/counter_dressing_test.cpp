@@ -21,6 +21,8 @@
 
 #include "gamecore/level/level_factory.h"
 
+#include "engine/ui/image.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -290,9 +292,18 @@ TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
         auto* dressing = kitchen->Get<gameplay::CounterDressing>();
         ASSERT_NE(dressing, nullptr);
         std::vector<Area> locks, things;
+        std::vector<const engine::Image*> lockImages;  // beside `locks`, one a badge
         for (engine::Object* shown : dressing->ShownDressings())
-            for (const Area& part : DrawnParts(*shown, shown->name()))
-                (dressing->IsLockBadge(*shown) ? locks : things).push_back(part);
+            for (const Area& part : DrawnParts(*shown, shown->name())) {
+                const bool lock = dressing->IsLockBadge(*shown);
+                (lock ? locks : things).push_back(part);
+                if (lock) lockImages.push_back(shown->GetInChildren<engine::Image>());
+            }
+        // One of the store's own plate badges, shown or not, to compare the kit's with.
+        const engine::Ref<engine::Object>* ownMat = nullptr;
+        for (kit::Station* station : kitchen->GetAllInChildren<kit::Station>(true))
+            for (const auto& lock : station->plateLocks)
+                if (!ownMat && lock && lock->Get<engine::Image>()) ownMat = &lock;
         for (kit::Station* station : kitchen->GetAllInChildren<kit::Station>()) {
             kit::StationPlan plan = station->Describe();
             if (!station->isOpen() || !plan.plates || plan.platesItem.value == 0) continue;
@@ -306,10 +317,20 @@ TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
                         ownBadge = ownBadge || (lock && lock->activeInHierarchy() &&
                                                 !DrawnArea(*lock, lock->name()).Apart(spot));
                 if (ownBadge) continue;
-                bool badged =
-                    std::any_of(locks.begin(), locks.end(), [&](const Area& a) { return !a.Apart(spot); });
-                EXPECT_TRUE(badged) << spot.Where() << " shows no lock badge";
-                badges += badged;
+                auto badge =
+                    std::find_if(locks.begin(), locks.end(), [&](const Area& a) { return !a.Apart(spot); });
+                EXPECT_TRUE(badge != locks.end()) << spot.Where() << " shows no lock badge";
+                badges += badge != locks.end();
+                // It reads as the store's own plate badges do, a place still to
+                // buy: as dimmed, and hardly larger than one of them.
+                if (badge != locks.end() && ownMat) {
+                    const Area mat = AreaOf(**ownMat, (*ownMat)->name());
+                    EXPECT_EQ(lockImages[size_t(badge - locks.begin())]->color.a,
+                              (*ownMat)->Get<engine::Image>()->color.a)
+                        << badge->Where() << " is not dimmed as " << mat.Where();
+                    EXPECT_LE(badge->high.x - badge->low.x, (mat.high.x - mat.low.x) * 1.15f)
+                        << badge->Where() << " is larger than " << mat.Where();
+                }
                 for (const Area& thing : things)
                     EXPECT_TRUE(thing.Apart(spot)) << thing.Where() << " stands on " << spot.Where();
             }

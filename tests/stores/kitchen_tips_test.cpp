@@ -1,7 +1,8 @@
 // A tip over a kitchen in play keeps the counter in sight: with a customer
 // waiting at every seat, a tip about anything the player taps in the kitchen
 // (a source, a cooker, a plate) points at it from where it covers no
-// customer's face or order bubble, nor what was tapped, and a tip in the
+// customer's face or order bubble, nor what was tapped, nor, for a dish,
+// a source along the front row, and a tip in the
 // middle row moves up or down off them; in every stall, on the screen shapes
 // the game meets (16:9, 4:3, 21:9 and as wide as 1600 x 500).
 
@@ -9,6 +10,7 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/kit/done_base.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
 
@@ -98,7 +100,7 @@ protected:
 
 TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
     const std::string words = "Nobody wants this one now: double-tap it to throw it away.";
-    int tips = 0;
+    int tips = 0, dishTips = 0;
     for (const test::StallPanel& stall : StallPanels()) {
         for (glm::vec2 shape : test::kScreenShapes) {
             SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
@@ -111,6 +113,13 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
             std::vector<const engine::Object*> targets;
             Tapped(*kitchen, targets);
             EXPECT_FALSE(targets.empty());
+            // The front row, which a tip about a dish leaves in sight where the
+            // screen is no wider than 21:9; wider still, the egg rolls' plate
+            // finds no place clear of both the faces and the row.
+            std::vector<Area> frontRow;
+            if (const engine::Object* row = kitchen->Find("sources"); row && shape.x / shape.y < 3)
+                for (const engine::Object* target : targets)
+                    if (target->parent() == row) frontRow.push_back(AreaOf(*target, target->Path()));
             for (const engine::Object* target : targets) {
                 overlay.ShowTipAt(words, *target);
                 Area tip = ShownTip("the tip at " + target->name());
@@ -120,6 +129,10 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
                 EXPECT_TRUE(tip.Apart(tapped)) << tip.Where() << " covers " << tapped.Where();
                 for (const Area& each : seen)
                     EXPECT_TRUE(tip.Apart(each)) << tip.Where() << " covers " << each.Where();
+                if (target->Get<kit::DoneBase>() && !frontRow.empty()) ++dishTips;
+                if (target->Get<kit::DoneBase>())
+                    for (const Area& source : frontRow)
+                        EXPECT_TRUE(tip.Apart(source)) << tip.Where() << " covers " << source.Where();
             }
             overlay.ShowTip(words);
             Area middle = ShownTip("the tip in the middle row");
@@ -130,6 +143,7 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
         }
     }
     EXPECT_GT(tips, 24 * 4 * 5);
+    EXPECT_GT(dishTips, 24) << "few tips about a dish were looked at beside the front row";
 }
 
 }  // namespace

@@ -44,15 +44,19 @@ void AddDrawn(const engine::Object& object, const engine::Canvas& canvas, std::o
     for (const auto& child : object.children()) AddDrawn(*child, canvas, box);
 }
 
-// What the player taps: sources, and the tap areas of cookers and plates.
-void AddTapped(const engine::Object& object, const engine::Canvas& canvas, std::vector<PixelBox>& boxes) {
+// What the player taps: the sources, which a tip leaves in sight as it does
+// the faces, for every dish begins there and the front row is tapped all the
+// time; and the tap areas of cookers and plates, which it covers only where
+// it must.
+void AddTapped(const engine::Object& object, const engine::Canvas& canvas, framework::ui::InSight& seen) {
     if (!object.activeInHierarchy()) return;
-    if (object.Get<kit::SrcBase>() || object.Get<kit::TapItem>()) {
+    const bool source = object.Get<kit::SrcBase>() != nullptr;
+    if (source || object.Get<kit::TapItem>()) {
         std::optional<PixelBox> box;
         AddRect(object, canvas, box);
-        if (box) boxes.push_back(*box);
+        if (box) (source ? seen.must : seen.rather).push_back(*box);
     }
-    for (const auto& child : object.children()) AddTapped(*child, canvas, boxes);
+    for (const auto& child : object.children()) AddTapped(*child, canvas, seen);
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
             if (box) seen.must.push_back({box->low - stir, box->high + stir});
     }
     if (const engine::Object* panel = counter.object().parent())
-        if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen.rather);
+        if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
     return seen;
 }
 

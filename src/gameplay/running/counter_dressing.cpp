@@ -38,8 +38,10 @@ constexpr float kRepeatApart = 300;
 constexpr float kOwnMisfit = 0.45f;
 // How far things keep out of a lesson's spotlight.
 constexpr float kClearOfSpotlight = 12;
-// The lock badge at most as large as the slots' own badges stand.
-constexpr float kLockScale = 0.7f;
+// The lock badge as the stores' own plate places show theirs: a small mat,
+// dimmed, that reads as a place still to buy rather than a hole in the counter.
+constexpr float kLockScale = 0.5f;
+constexpr float kLockAlpha = 160.0f / 255.0f;
 // How much wider than a narrow place a thing may stand.
 constexpr float kPastNarrow = 1.3f;
 // How far things stay from the screen's sides.
@@ -248,6 +250,7 @@ engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
         {kLockScale, size.x * 0.85f / lockBadge->size.x, std::max(size.y, kPlateSize) / lockBadge->size.y}));
     auto& image = badge.Add<engine::Image>();
     image.SetSprite(lockBadge);
+    image.color.a = kLockAlpha;
     image.raycastTarget = false;
     return dressing;
 }
@@ -442,8 +445,10 @@ void CounterDressing::QuietenRows() {
         const Spot& spot = spots_[i];
         if (!sourceRow(spot) || !spot.place) continue;
         // One drawn hidden that waits for its station (a board under its
-        // source) stands in no run, nor apart.
-        if (!due(spot) && !ShowsAnything(*spot.place)) continue;
+        // source) stands in no run, nor apart; one that holds things already
+        // stands apart, so that a source bared after it is not dressed beside it.
+        bool holding = spot.holds && spot.dressing && spot.dressing->activeSelf();
+        if (!due(spot) && !ShowsAnything(*spot.place) && !holding) continue;
         Room room = RoomOf(*spot.place);
         if (room.high.x <= room.low.x || room.high.y <= room.low.y) continue;
         members.push_back({i, room, due(spot) && !CoveredBySibling(*spot.place)});
@@ -476,25 +481,26 @@ void CounterDressing::QuietenRows() {
             column.room = {glm::min(column.room.low, member.room.low),
                            glm::max(column.room.high, member.room.high)};
         }
-        auto holding = [&](size_t c) { return c < columns.size() && columns[c].holds; };
+        // Sources side by side: one as far from the last as it is wide stands apart.
+        auto beside = [](const Column& a, const Column& b) {
+            float narrower = std::min(a.room.high.x - a.room.low.x, b.room.high.x - b.room.low.x);
+            return b.room.low.x - a.room.high.x < narrower;
+        };
         for (size_t at = 0; at < columns.size();) {
             if (!columns[at].due) {
                 ++at;
                 continue;
             }
             size_t last = at;
-            // Sources side by side: one as far from the last as it is wide stands apart.
-            auto beside = [&](const Column& a, const Column& b) {
-                float narrower = std::min(a.room.high.x - a.room.low.x, b.room.high.x - b.room.low.x);
-                return b.room.low.x - a.room.high.x < narrower;
-            };
             while (last + 1 < columns.size() && columns[last + 1].due &&
                    beside(columns[last], columns[last + 1]))
                 ++last;
             for (size_t k = at; k <= last; ++k)
                 for (size_t m : columns[k].members) spots_[members[m].spot].quiet = true;
             // Beside a column that holds things already, the run begins and ends quiet.
-            const bool heldBefore = at > 0 && holding(at - 1), heldAfter = holding(last + 1);
+            const bool heldBefore = at > 0 && columns[at - 1].holds && beside(columns[at - 1], columns[at]);
+            const bool heldAfter = last + 1 < columns.size() && columns[last + 1].holds &&
+                                   beside(columns[last], columns[last + 1]);
             for (size_t k = at + (heldBefore ? 1 : 0); k <= last; k += 2) {
                 if (k == last && heldAfter) break;
                 // The column's widest source holds the thing.
