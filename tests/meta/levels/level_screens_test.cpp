@@ -114,7 +114,8 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     EXPECT_TRUE(Shown(&second.npcIcon->object())) << "a story visitor comes in level 102";
     EXPECT_FALSE(Shown(&first.npcIcon->object())) << "an open level shows no visitor";
     auto* head = second.npcIcon->object().Get<engine::Image>();
-    EXPECT_LT(head->color.r, 0.5f) << "a visitor still to come is a dark outline";
+    EXPECT_GT(head->color.r, 0.6f) << "a visitor still to come is faded, not a dark blot";
+    EXPECT_LT(head->color.a, 0.7f) << "a visitor still to come is faded, not a dark blot";
     EXPECT_EQ(head->sprite, second.npcIcon->icons[size_t(gamecore::NpcType::Boss) - 1])
         << "level 102 brings the boss";
     EXPECT_EQ(TextOf(list.processTxt), "0");
