@@ -150,6 +150,31 @@ TEST_F(LevelScreens, TheNextLevelPopsInOnceAsTheListOpens) {
     EXPECT_NEAR(entry.transform().localScale().x, 1, 1e-4) << "at rest";
 }
 
+// The invitation to name a store shows once by itself and again after an
+// unlock, but never for a store that already has its name: the first store
+// is named as the opening story ends, just before its list first opens.
+TEST_F(LevelScreens, TheNamingHintIsForAStoreStillWithoutAName) {
+    auto hinted = [&](int store) {
+        LevelListPanel& list = OpenList(store);
+        bool shown = Shown(&list.changeNameTips->object());
+        list.OnCloseBtn();
+        Settle(1);
+        return shown;
+    };
+    EXPECT_TRUE(hinted(101)) << "a first list of an unnamed store";
+    EXPECT_FALSE(hinted(101)) << "once per installation";
+
+    UD::SetBool(UD::Is_Hinted_Change_Name, false);
+    data.SetStoreName(StoreNumber{101}, "Mei");
+    EXPECT_FALSE(hinted(101)) << "named before its list first opened";
+
+    data.isNeedAutoHintChangeName = true;
+    EXPECT_FALSE(hinted(101)) << "a named store";
+    EXPECT_TRUE(hinted(201)) << "a store just unlocked, still without a name";
+    EXPECT_FALSE(data.isNeedAutoHintChangeName);
+    EXPECT_FALSE(hinted(201));
+}
+
 // What a player sees: the row of the next level starts the view, and the
 // tiles are drawn, open ones orange and locked ones grey.
 TEST_F(LevelScreens, TheListShowsTheRowOfTheNextLevelDrawn) {
