@@ -234,6 +234,24 @@ TEST_F(LevelScreens, TheFestivalRecordsStartAgainOnce) {
     EXPECT_EQ(data.GetLevelState(LevelNumber{387}), 2);
 }
 
+// A locked booster says which level opens it, and choosing it stays impossible.
+TEST_F(LevelScreens, ALockedBoosterNamesTheLevelThatOpensIt) {
+    LevelDetailPanel& panel = OpenDetail(101);
+    const std::pair<engine::Ref<meta::levels::PropChooseUI>, const char*> slots[] = {
+        {panel.noKaoHuProp, "Reach level 1-8 to unlock."},
+        {panel.doubleCoinProp, "Reach level 1-12 to unlock."},
+        {panel.liKeShuProp, "Reach level 1-5 to unlock."},
+        {panel.autoSendProp, "Reach level 1-15 to unlock."},
+    };
+    for (const auto& [slot, words] : slots) {
+        ASSERT_TRUE(slot && !slot->isOpen);
+        Tap(slot->eventBtn);
+        EXPECT_EQ(TextOf(panel.tipsTxt), words);
+        EXPECT_TRUE(Shown(&panel.tipsUI->object()));
+        EXPECT_FALSE(slot->GetIsChosen());
+    }
+}
+
 TEST_F(LevelScreens, StartingTakesEachChosenBoosterOnceAndNeedsEnergy) {
     Win(101, 115, 1);
     data.ForceSetLevelState(LevelNumber{116}, LevelState::Open);
