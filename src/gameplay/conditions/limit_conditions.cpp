@@ -74,6 +74,7 @@ void CustomerLimitCondition::OnStart() {
     Listen(gamecore::GameEvent::Customer_Exit_Start, &CustomerLimitCondition::OnCustomerExitStart);
     Listen(gamecore::GameEvent::Revive_Customer_Limit, &CustomerLimitCondition::OnNotifyRevive);
     entryLeft = exitLeft = customerLimit;
+    if (entryLeftCaption) captionHome_ = entryLeftCaption->object().transform().localPosition();
     UpdateEntryLeftText();
 }
 
@@ -100,12 +101,20 @@ bool CustomerLimitCondition::OnCustomerExitStart(const gamecore::EventPayload&) 
 }
 
 void CustomerLimitCondition::UpdateEntryLeftText() {
-    if (entryLeftTxt) entryLeftTxt->SetText(std::to_string(std::max(entryLeft, 0)));
-    const char* caption = entryLeft > 0 ? kComingTerm : kAllHereTerm;
-    if (entryLeftCaption && entryLeftCaption->term != caption) {
+    bool coming = entryLeft > 0;
+    if (entryLeftTxt) {
+        entryLeftTxt->SetText(std::to_string(std::max(entryLeft, 0)));
+        entryLeftTxt->object().SetActive(coming);
+    }
+    if (!entryLeftCaption) return;
+    const char* caption = coming ? kComingTerm : kAllHereTerm;
+    if (entryLeftCaption->term != caption) {
         entryLeftCaption->term = caption;
         entryLeftCaption->Refresh();
     }
+    // Alone, the words move up to the pill's middle line.
+    entryLeftCaption->object().transform().SetLocalPosition(
+        coming ? captionHome_ : glm::vec3(captionHome_.x, 0, captionHome_.z));
 }
 
 void CustomerLimitCondition::OnRevive() {

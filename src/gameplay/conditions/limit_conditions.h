@@ -48,7 +48,8 @@ public:
     static constexpr double kEntryTextDelay = 2;
 
     // The words under the number: how many are still coming, or, at none,
-    // that everyone is here, which a bare "0 more coming" would not say.
+    // that everyone is here, which a bare "0 more coming" would not say. At
+    // none the words stand alone in the middle of the pill, with no "0".
     static constexpr const char* kComingTerm = "level_customers_to_come";
     static constexpr const char* kAllHereTerm = "level_customers_all_here";
 
@@ -75,6 +76,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    glm::vec3 captionHome_{0};  // the words' place under the number
 };
 
 // Shows whole seconds left, rounded up.

@@ -177,7 +177,10 @@ void LevelListPanel::OnCreate() {
     }
 
     SetShown(shareBtn, true);
-    bool nameable = !map::IsHiddenStore(gameType) && !map::IsFestivalStore(gameType);
+    // The invitation to name the store is for a store still without a name: the
+    // first store is named at the end of the opening story, before its list opens.
+    bool nameable = !map::IsHiddenStore(gameType) && !map::IsFestivalStore(gameType) &&
+                    data.GetStoreName(gameType).empty();
     if (nameable && (!UD::GetBool(UD::Is_Hinted_Change_Name) || data.isNeedAutoHintChangeName)) {
         SetShown(shopIconRootAnim, true);
         SetShown(changeNameTips, true);

@@ -11,8 +11,9 @@
 namespace meta::map {
 
 namespace {
-// The outline of a visitor still to come: the head in the ink of the line art.
-constexpr engine::Color kLockedTint{0.29f, 0.16f, 0.10f, 0.85f};
+// A visitor still to come: the head faded and greyed, still recognisable
+// on a locked tile rather than a dark blot.
+constexpr engine::Color kLockedTint{0.80f, 0.76f, 0.72f, 0.55f};
 }  // namespace
 
 bool NpcIcon::IsUnlocked(gamecore::NpcType type) {

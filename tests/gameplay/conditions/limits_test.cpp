@@ -103,6 +103,7 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     Seconds(2.1);
     EXPECT_EQ(limit.entryLeftTxt->text, "0");
     EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kAllHereTerm) << "not \"0 more coming\"";
+    EXPECT_FALSE(limit.entryLeftTxt->object().activeSelf()) << "the words alone, not \"0 all here\"";
     for (int i = 0; i < 9; ++i) Fire(gamecore::GameEvent::Customer_Exit_Start);
     EXPECT_TRUE(ends.empty());
     Fire(gamecore::GameEvent::Customer_Exit_Start);  // the tenth starts to leave, with no like won
@@ -114,6 +115,7 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     EXPECT_FALSE(offer->addTimeAnim->activeSelf());
     Press(offer->reviveBtn);
     EXPECT_EQ(limit.entryLeftTxt->text, "3") << "at once";
+    EXPECT_TRUE(limit.entryLeftTxt->object().activeSelf());
     EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kComingTerm);
     EXPECT_FALSE(game.isPauseCustomerEntry);
     Fire(gamecore::GameEvent::Customer_Give_Zan);

@@ -114,7 +114,8 @@ TEST_F(LevelScreens, AFreshListOpensOnTheFirstLevelWithTheRestLocked) {
     EXPECT_TRUE(Shown(&second.npcIcon->object())) << "a story visitor comes in level 102";
     EXPECT_FALSE(Shown(&first.npcIcon->object())) << "an open level shows no visitor";
     auto* head = second.npcIcon->object().Get<engine::Image>();
-    EXPECT_LT(head->color.r, 0.5f) << "a visitor still to come is a dark outline";
+    EXPECT_GT(head->color.r, 0.6f) << "a visitor still to come is faded, not a dark blot";
+    EXPECT_LT(head->color.a, 0.7f) << "a visitor still to come is faded, not a dark blot";
     EXPECT_EQ(head->sprite, second.npcIcon->icons[size_t(gamecore::NpcType::Boss) - 1])
         << "level 102 brings the boss";
     EXPECT_EQ(TextOf(list.processTxt), "0");
@@ -147,6 +148,31 @@ TEST_F(LevelScreens, TheNextLevelPopsInOnceAsTheListOpens) {
     EXPECT_NEAR(entry.transform().localScale().x, 0.6f, 1e-4) << "waiting at its start";
     Frames(40);
     EXPECT_NEAR(entry.transform().localScale().x, 1, 1e-4) << "at rest";
+}
+
+// The invitation to name a store shows once by itself and again after an
+// unlock, but never for a store that already has its name: the first store
+// is named as the opening story ends, just before its list first opens.
+TEST_F(LevelScreens, TheNamingHintIsForAStoreStillWithoutAName) {
+    auto hinted = [&](int store) {
+        LevelListPanel& list = OpenList(store);
+        bool shown = Shown(&list.changeNameTips->object());
+        list.OnCloseBtn();
+        Settle(1);
+        return shown;
+    };
+    EXPECT_TRUE(hinted(101)) << "a first list of an unnamed store";
+    EXPECT_FALSE(hinted(101)) << "once per installation";
+
+    UD::SetBool(UD::Is_Hinted_Change_Name, false);
+    data.SetStoreName(StoreNumber{101}, "Mei");
+    EXPECT_FALSE(hinted(101)) << "named before its list first opened";
+
+    data.isNeedAutoHintChangeName = true;
+    EXPECT_FALSE(hinted(101)) << "a named store";
+    EXPECT_TRUE(hinted(201)) << "a store just unlocked, still without a name";
+    EXPECT_FALSE(data.isNeedAutoHintChangeName);
+    EXPECT_FALSE(hinted(201));
 }
 
 // What a player sees: the row of the next level starts the view, and the
@@ -206,6 +232,24 @@ TEST_F(LevelScreens, TheFestivalRecordsStartAgainOnce) {
     data.ForceSetLevelState(LevelNumber{387}, LevelState::Star2);
     list.CheckResetNewYearEndlessLevle();
     EXPECT_EQ(data.GetLevelState(LevelNumber{387}), 2);
+}
+
+// A locked booster says which level opens it, and choosing it stays impossible.
+TEST_F(LevelScreens, ALockedBoosterNamesTheLevelThatOpensIt) {
+    LevelDetailPanel& panel = OpenDetail(101);
+    const std::pair<engine::Ref<meta::levels::PropChooseUI>, const char*> slots[] = {
+        {panel.noKaoHuProp, "Reach level 1-8 to unlock."},
+        {panel.doubleCoinProp, "Reach level 1-12 to unlock."},
+        {panel.liKeShuProp, "Reach level 1-5 to unlock."},
+        {panel.autoSendProp, "Reach level 1-15 to unlock."},
+    };
+    for (const auto& [slot, words] : slots) {
+        ASSERT_TRUE(slot && !slot->isOpen);
+        Tap(slot->eventBtn);
+        EXPECT_EQ(TextOf(panel.tipsTxt), words);
+        EXPECT_TRUE(Shown(&panel.tipsUI->object()));
+        EXPECT_FALSE(slot->GetIsChosen());
+    }
 }
 
 TEST_F(LevelScreens, StartingTakesEachChosenBoosterOnceAndNeedsEnergy) {
