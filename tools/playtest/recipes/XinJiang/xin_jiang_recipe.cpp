@@ -2,8 +2,10 @@
 // thrown away, ready dishes served, the baked groups lifted onto trays, done
 // noodles and skewers moved onto free plates and dishes nobody can take
 // binned, then the toppings where the first tray, plate or bowl they would
-// land on wants them, and last new cooking. The pit is filled only when its
-// whole batch has trays to land on, so no baked bun waits in the pit to burn.
+// land on wants them, and last new cooking. The pit is filled as soon as its
+// whole batch will have trays to land on: empty ones and those a seated
+// customer or the next to sit down is about to take, so no baked bun waits in
+// the pit to burn.
 // Milk tea fills itself; the soup machine runs whenever a bowl is empty.
 
 #include "plate_rows.h"
@@ -116,10 +118,33 @@ private:
                 if (pit.curState() != Pit::Wait_Fill) return std::nullopt;
                 if (pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Wait_Fill) == 0)
                     return std::nullopt;
-                int empty = int(std::count_if(trays.begin(), trays.end(),
-                                              [](auto* t) { return t->curState == State::Reset; }));
+                // A tray is room for the new batch when it is empty or its
+                // naan goes to a seated customer or the next to sit down before
+                // the batch is baked and the pit starts to burn; a customer
+                // further off may come too late.
+                auto coming = Coming<ToppingsConfig>(gamecore::FoodType::KaoBaoZi, 1);
+                int room = 0;
+                for (auto* tray : trays) {
+                    if (tray->curState == State::Reset || tray->curState == State::Moving_Out) {
+                        ++room;
+                        continue;
+                    }
+                    auto mine = std::find_if(assigned.begin(), assigned.end(),
+                                             [tray](auto& pair) { return pair.first->food == tray; });
+                    if (mine == assigned.end()) continue;
+                    if (mine->second) {
+                        ++room;
+                        continue;
+                    }
+                    auto later = std::find_if(coming.begin(), coming.end(), [&](auto& want) {
+                        return ToppingsWithin(mine->first->GetConfig(), want);
+                    });
+                    if (later == coming.end()) continue;
+                    coming.erase(later);
+                    ++room;
+                }
                 int batch = xinjiang::kGroupCount * int(xinjiang::kBunsPerGroup.Now());
-                if (empty * xinjiang::kTraySlots < batch) return std::nullopt;
+                if (room * xinjiang::kTraySlots < batch) return std::nullopt;
                 return Shown(pit.srcKaoBaoZi);
             }
         }
