@@ -4,6 +4,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label_text.h"
+#include "engine/ui/text.h"
 #include "framework/ui/ui_assets.h"
 #include "framework/ui/ui_hooks.h"
 
@@ -42,9 +44,15 @@ engine::Tooltip* UIOverlay::SimpleTips() {
         if (parent) made->SetParent(parent, false);
         auto* tips = made->Get<engine::Tooltip>();
         if (!tips) tips = &made->Add<engine::Tooltip>();
-        simpleTips_.Reset(tips);
+        SetSimpleTips(tips);
     });
     return nullptr;
+}
+
+void UIOverlay::SetSimpleTips(engine::Tooltip* tips) {
+    simpleTips_.Reset(tips);
+    loading_ = false;
+    widest_ = tips && tips->rect() ? tips->rect()->size().x : 0;
 }
 
 float UIOverlay::RowOf(int anchor) {
@@ -70,9 +78,14 @@ constexpr float kTopBand = 100;
 constexpr float kNoticeMargin = 6;
 // How far apart, in pixels, the places are that a tip tries as it slides.
 constexpr float kSlideStep = 6;
+// A tip sized to its words leaves this much room beside them, besides the
+// label's margins, and is never narrower than leaves a tail room between its
+// rounded ends.
+constexpr float kBesideWords = 40, kNarrowest = 2 * kTailFromEnd + 120;
 
-// The target's rectangle in screen pixels (from the top left), if it has one on a canvas.
-std::optional<PixelBox> TargetBox(const engine::Object& target) {
+}  // namespace
+
+std::optional<PixelBox> ScreenBoxOf(const engine::Object& target) {
     const engine::RectTransform* box = target.rect();
     const auto* canvas = target.GetInParent<engine::Canvas>();
     if (!box || !canvas) return std::nullopt;
@@ -84,6 +97,8 @@ std::optional<PixelBox> TargetBox(const engine::Object& target) {
     }
     return PixelBox{low, high};
 }
+
+namespace {
 
 // Screen pixels per unit of the tip's parent.
 float PixelsPerUnit(const engine::Object& parent) {
@@ -162,7 +177,20 @@ std::optional<Spot> BestOnSide(Side side, const PixelBox& target, glm::vec2 size
 
 }  // namespace
 
+void UIOverlay::FitToWords(std::string_view text) {
+    engine::Tooltip* tips = simpleTips_.get();
+    engine::RectTransform* body = tips ? tips->rect() : nullptr;
+    auto* label = tips ? dynamic_cast<engine::Text*>(tips->label.get()) : nullptr;
+    if (!body || !label || !label->rect()) return;
+    engine::SetLabelText(*label, text);
+    float margins = body->size().x - label->rect()->size().x;
+    float widest = std::max(widest_, kNarrowest);
+    body->SetSize(
+        {std::clamp(label->preferredWidth() + margins + kBesideWords, kNarrowest, widest), body->size().y});
+}
+
 void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
+    FitToWords(text);
     // Placed in screen pixels: the stages draw their canvases straight to the
     // screen, most of them with no camera at all.
     glm::ivec2 pixels = engine::ScreenSize();
@@ -198,6 +226,7 @@ void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration
 }
 
 void UIOverlay::ShowTipOver(std::string_view text, const engine::Object& place) {
+    FitToWords(text);
     const engine::RectTransform* box = place.rect();
     const auto* canvas = place.GetInParent<engine::Canvas>();
     if (!box || !canvas) {
@@ -209,8 +238,9 @@ void UIOverlay::ShowTipOver(std::string_view text, const engine::Object& place) 
     ShowAt(text, canvas->WorldToScreen(glm::vec2(centre)), engine::Alignment::MiddleCenter, kTipSeconds);
 }
 
-void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
-    auto box = TargetBox(target);
+void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target, const InSight& also) {
+    FitToWords(text);
+    auto box = ScreenBoxOf(target);
     engine::Tooltip* tips = simpleTips_.get();
     engine::Object* parent = tips ? tips->object().parent() : nullptr;
     if (!box || !parent || !tips->rect()) {
@@ -221,6 +251,8 @@ void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
     glm::vec2 size = tips->rect()->size() * perUnit;
     InSight seen = ToKeepInSight();
     seen.must.push_back(*box);
+    seen.must.insert(seen.must.end(), also.must.begin(), also.must.end());
+    seen.rather.insert(seen.rather.end(), also.rather.begin(), also.rather.end());
     // Over what lies low on the screen, under what lies high, where a tip
     // above would cover a title or a close button.
     float screenHeight = float(engine::ScreenSize().y);
@@ -256,6 +288,7 @@ void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target) {
 }
 
 void UIOverlay::ShowNotice(std::string_view text, float seconds) {
+    FitToWords(text);
     engine::Object* parent = simpleTips_ ? simpleTips_->object().parent() : nullptr;
     float margin = parent ? kNoticeMargin * PixelsPerUnit(*parent) : kNoticeMargin;
     glm::ivec2 pixels = engine::ScreenSize();

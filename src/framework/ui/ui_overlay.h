@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace framework::ui {
 struct PixelBox {
     glm::vec2 low, high;
 };
+
+// The box an object's rectangle covers on the screen; none off every canvas.
+std::optional<PixelBox> ScreenBoxOf(const engine::Object& object);
 
 // What a tip should leave in sight: what it must not cover (the faces and
 // order bubbles at a kitchen's counter, what was tapped), and what it covers
@@ -40,10 +44,7 @@ public:
     // The tooltip, or null while it is loading; the first read starts the one load.
     engine::Tooltip* SimpleTips();
     // Also forgets a load still pending, whose answer may never come once its world is gone.
-    void SetSimpleTips(engine::Tooltip* tips) {
-        simpleTips_.Reset(tips);
-        loading_ = false;
-    }
+    void SetSimpleTips(engine::Tooltip* tips);
     engine::Component* IamgeTips() const { return imageTips_.get(); }
 
     // How long a tip stays up when its caller has no reason to differ.
@@ -67,7 +68,8 @@ public:
     // along, or stands on the target's other side, or right or left of it,
     // whichever first covers none of it, else the least. A target on no
     // canvas falls back to the middle row.
-    void ShowTipAt(std::string_view text, const engine::Object& target);
+    // `also` names what this caller's screen keeps in sight besides.
+    void ShowTipAt(std::string_view text, const engine::Object& target, const InSight& also = {});
     // Shows `text` for `seconds` on the screen's lower edge, for news that
     // comes of no tap (a finished task or achievement): there it covers the
     // bottom of the screen in front, and neither its title, its counts nor
@@ -89,11 +91,14 @@ private:
     // Shows the tail named `name` (none for an empty name) at `along` the tip's edge.
     void ShowTail(std::string_view name, float along);
     InSight ToKeepInSight() const;
+    // Sizes the tip's body to `text` on one line, within the width its template gives.
+    void FitToWords(std::string_view text);
 
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;
     engine::Ref<engine::Component> imageTips_;
     bool loading_ = false;
+    float widest_ = 0;  // the template's width: longer texts wrap or shrink inside it
     const void* inSightOwner_ = nullptr;
     std::function<InSight()> inSight_;
 };

@@ -18,6 +18,7 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/ui/list.h"
+#include "framework/ui/ui_overlay.h"
 #include "gamecore/level/guide_data.h"
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/stores.h"
@@ -218,8 +219,25 @@ void LevelListPanel::CheckGuideEndlessLevel(engine::Object& endless) {
 }
 
 void LevelListPanel::OnShareBtn() {
-    if (shell::login::DoShare()) RefuseTipAt("tips_copy_success", shareBtn);
+    if (shell::login::DoShare()) ShowCopied();
     effects::AnalyticsEvent::Post("click_share_btn_in_level_list");
+}
+
+// "Copied!" hangs at the share button, clear of the title's ribbon, the close
+// button and the levels, over the star bar only where nothing else is left.
+void LevelListPanel::ShowCopied() {
+    std::string text = Term("tips_copy_success");
+    if (text.empty() || !shareBtn) return;
+    framework::ui::InSight keep;
+    auto add = [](std::vector<framework::ui::PixelBox>& boxes, const engine::Object* part) {
+        if (!part) return;
+        if (auto box = framework::ui::ScreenBoxOf(*part)) boxes.push_back(*box);
+    };
+    add(keep.must, storeNameTxt ? storeNameTxt->object().parent() : nullptr);
+    add(keep.must, closeBtn ? &closeBtn->object() : nullptr);
+    add(keep.must, levelsList ? &levelsList->object() : nullptr);
+    add(keep.rather, starsProcess ? starsProcess->object().parent() : nullptr);
+    framework::ui::UIOverlay::Instance().ShowTipAt(text, shareBtn->object(), keep);
 }
 
 void LevelListPanel::OnCloseBtn() {

@@ -103,6 +103,8 @@ protected:
 private:
     bool closing_ = false;
     std::vector<engine::Connection> connections_;
+
+    void ShowCopied();
 };
 
 // The pop-ups of a level: its start panel, or the endless one.

@@ -108,13 +108,13 @@ TEST_F(OverlayTest, ATipAtATapPointsAtItAndOtherTipsHaveNoTail) {
     struct Case {
         glm::vec2 at;
         bool above;
-        float tailX;
+        bool slides;
     };
     const Case cases[] = {
-        {{-300, -200}, true, 0},   // room above
-        {{-300, 100}, true, 0},    // just under the top band
-        {{-300, 120}, false, 0},   // above would reach into the band
-        {{600, 290}, false, 243},  // in the band, by the right edge: the tip slides, the tail stays
+        {{-300, -200}, true, false},  // room above
+        {{-300, 100}, true, false},   // just under the top band
+        {{-300, 120}, false, false},  // above would reach into the band
+        {{600, 290}, false, true},    // in the band, by the right edge: the tip slides, the tail stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "a button at " << c.at.x << ", " << c.at.y);
@@ -134,7 +134,9 @@ TEST_F(OverlayTest, ATipAtATapPointsAtItAndOtherTipsHaveNoTail) {
         }
         EXPECT_LE(high.x, 667.5f);
         engine::Object& tail = c.above ? *down : *up;
-        EXPECT_NEAR(tail.rect()->anchoredPosition().x, c.tailX, 1);
+        // Slid against the right edge, the tip's middle is half its width left of it.
+        float tailX = c.slides ? c.at.x - (667 - tips.rect()->size().x / 2) : 0;
+        EXPECT_NEAR(tail.rect()->anchoredPosition().x, tailX, 1);
         EXPECT_NEAR(tail.transform().position().x, c.at.x, 1) << "the tail points at the button";
     }
     overlay.ShowTip("Not enough diamonds.");
@@ -207,6 +209,34 @@ TEST_F(OverlayTest, ATipKeepsWhatItIsAskedToInSight) {
     overlay.StopKeepingInSight(&owner);
     overlay.ShowTip("Not enough cakes.");
     EXPECT_NEAR(tips.transform().position().y, 0, 1) << "back in the middle row";
+}
+
+// A tip is as wide as its words, within the template's width, and never so
+// narrow that its tail has no room; a caller's own boxes are kept in sight
+// like a kitchen's.
+TEST_F(OverlayTest, ATipFitsItsWordsAndKeepsClearOfWhatItsCallerNames) {
+    overlay.SimpleTips();
+    Frames(2);
+    overlay.TopCanvas()->FitScreen();
+    engine::Tooltip& tips = *overlay.SimpleTips();
+    const float widest = tips.rect()->size().x;
+    overlay.ShowTip("Hi");
+    const float narrowest = tips.rect()->size().x;
+    EXPECT_LT(narrowest, widest / 2) << "a word's tip spans the template's width";
+    overlay.ShowTip("Please enter a name.");
+    EXPECT_GT(tips.rect()->size().x, narrowest);
+    EXPECT_LT(tips.rect()->size().x, widest);
+    overlay.ShowTip(std::string(200, 'm'));
+    EXPECT_EQ(tips.rect()->size().x, widest) << "a long text's tip is not as wide as the template";
+
+    engine::Object& button = world.CreateObject("button", &overlay.TopCanvas()->object(), true);
+    button.rect()->SetSizeDelta({120, 60});
+    button.rect()->SetAnchoredPosition({0, -100});  // on the screen: 607..727 across, 445..505 down
+    const PixelBox over{{0, 300}, {1334, 440}};
+    overlay.ShowTipAt("Copied!", button, InSight{{over}, {}});
+    EXPECT_TRUE(tips.object().Find("tail_up")->activeSelf()) << "above would cover what the caller keeps";
+    overlay.ShowTipAt("Copied!", button);
+    EXPECT_TRUE(tips.object().Find("tail_down")->activeSelf()) << "the caller's boxes outlived its call";
 }
 
 class WaitingTest : public test::UiWorld {
