@@ -3,6 +3,8 @@
 #include "support/expect_errors.h"
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -22,7 +24,66 @@ TEST(StoryText, ShortArraysAndUnknownKeysReadEmpty) {
     for (const char* english : {"en", "de", "pt", "xx"}) EXPECT_EQ(StoryText::LanguageSlot(english), 4u);
 }
 
+TEST(StoryText, AKeptCopyHoldsItsLanguagesAndReadsTheOthersEmpty) {
+    StoryText all({{"full", {"简", "繁", "日", "한", "en", "es", "fr"}}, {"short", {"简", "繁"}}});
+    auto kept = all.Keeping({StoryText::LanguageSlot("fr"), StoryText::LanguageSlot("en")});
+    EXPECT_EQ(kept->size(), 2u);
+    for (size_t slot = 0; slot < StoryText::kLanguages; ++slot) {
+        bool held = slot == 4 || slot == 6;
+        EXPECT_EQ(kept->Holds(slot), held) << slot;
+        EXPECT_EQ(kept->Get("full", slot), held ? all.Get("full", slot) : "") << slot;
+    }
+    EXPECT_EQ(kept->Get("short", 0), "");
+    EXPECT_FALSE(kept->Holds(StoryText::kLanguages));
+    EXPECT_TRUE(all.Holds(0));
+}
+
 class PackedStory : public test::StoryData {};
+
+// The game keeps the player's language and English; a language picked later is read then.
+TEST_F(PackedStory, ALanguagePickedLaterShowsItsStory) {
+    engine::World world;
+    world.SetAssets(&library());
+    auto& manager = world.CreateObject("StoryDataMgr").Add<story::StoryDataMgr>();
+    world.Step(0.1);
+    ASSERT_TRUE(manager.loaded());
+    EXPECT_EQ(story::StoryDataMgr::Text("npc_boss_name"), texts().Get("npc_boss_name", 4));
+    const std::vector<std::string> keys = texts().Keys();
+    for (std::string_view language : {"ja", "zh-Hant", "fr"}) {
+        Speak(language);
+        size_t slot = StoryText::LanguageSlot(language);
+        for (const std::string& key : {std::string("npc_boss_name"), keys.front(), keys.back()})
+            EXPECT_EQ(story::StoryDataMgr::Text(key), texts().Get(key, slot)) << language << " " << key;
+    }
+    world.SetAssets(nullptr);
+}
+
+TEST_F(PackedStory, AnUnreadableStoryIsRefusedWithItsName) {
+    // The game's bundles, but for the story's, which is cut short.
+    namespace fs = std::filesystem;
+    test::TemporaryFolder copy{"cut_story"};
+    fs::path from = engine::AssetLibrary::DefaultFolder();
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        fs::path to = copy.path() / fs::relative(entry.path(), from);
+        if (entry.is_directory())
+            fs::create_directories(to);
+        else if (fs::relative(entry.path(), from) != fs::path(story::StoryDataMgr::kBundle))
+            fs::create_symlink(entry.path(), to);
+    }
+    {
+        std::ifstream whole(from / story::StoryDataMgr::kBundle, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+        std::ofstream(copy.path() / story::StoryDataMgr::kBundle, std::ios::binary)
+            << bytes.substr(0, bytes.size() / 2);
+    }
+    engine::AssetLibrary cut(copy.path());
+    try {
+        story::StoryDataMgr::Read(cut, "ja");
+        ADD_FAILURE() << "read a story cut short";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("story_asset"), std::string::npos) << e.what();
+    }
+}
 
 TEST_F(PackedStory, EveryKeyHasSevenTextsAndTraditionalChineseIsConverted) {
     const StoryText& all = texts();

@@ -278,15 +278,20 @@ std::shared_ptr<const Asset> AssetLibrary::LoadFrom(std::string_view bundle, std
                                                     std::string_view kind) {
     std::string key = Key(bundle, name);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto asset = ReadFrom(bundle, name, kind);
+    cache_.emplace(std::move(key), asset);
+    return asset;
+}
+
+std::shared_ptr<const Asset> AssetLibrary::ReadFrom(std::string_view bundle, std::string_view name,
+                                                    std::string_view kind) {
     auto file = OpenBundle(bundle);
     const BundleFile::Entry* entry = file->Find(name);
     if (!entry) throw AssetError(fmt::format("bundle {} has no asset '{}'", bundle, name));
     if (entry->kind != kind)
         throw AssetError(
             fmt::format("bundle {}: '{}' is of kind {}, not {}", bundle, name, entry->kind, kind));
-    auto asset = Make(file, *entry, bundle);
-    cache_.emplace(std::move(key), asset);
-    return asset;
+    return Make(file, *entry, bundle);
 }
 
 std::vector<std::shared_ptr<const Asset>> AssetLibrary::LoadAll(std::string_view bundle,

@@ -71,6 +71,9 @@ public:
     // One asset by bundle and own name; `kind` must match what the bundle holds.
     std::shared_ptr<const Asset> LoadFrom(std::string_view bundle, std::string_view name,
                                           std::string_view kind);
+    // The same made afresh and not kept, for an asset whose holder keeps only a part of it.
+    std::shared_ptr<const Asset> ReadFrom(std::string_view bundle, std::string_view name,
+                                          std::string_view kind);
     // Every asset of a kind in a bundle, in bundle order.
     std::vector<std::shared_ptr<const Asset>> LoadAll(std::string_view bundle, std::string_view kind);
     // The scene `name` from its bundle "scene/<name>", ready for World::LoadScene.

@@ -8,18 +8,43 @@
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
+#include "playerdata/localization/localization.h"
+
 namespace story {
 
 StoryDataMgr* StoryDataMgr::instance() { return instance_.get(); }
 
 std::string StoryDataMgr::Text(std::string_view key) {
     StoryDataMgr* manager = instance();
-    const StoryText* texts = manager && manager->texts_ ? manager->texts_.get() : shared_.get();
-    return texts ? std::string(texts->Get(key, StoryText::LanguageSlot(CurrentLanguage()))) : std::string();
+    if (manager && manager->texts_) return manager->Get(key);
+    return shared_ ? std::string(shared_->Get(key, StoryText::LanguageSlot(CurrentLanguage())))
+                   : std::string();
 }
 
 std::string StoryDataMgr::Get(std::string_view key) const {
-    return texts_ ? std::string(texts_->Get(key, StoryText::LanguageSlot(CurrentLanguage()))) : std::string();
+    size_t slot = StoryText::LanguageSlot(CurrentLanguage());
+    const StoryText* texts = Current(slot);
+    return texts ? std::string(texts->Get(key, slot)) : std::string();
+}
+
+const StoryText* StoryDataMgr::Current(size_t slot) const {
+    if (texts_ && !texts_->Holds(slot) && library_) {
+        try {
+            texts_ = Read(*library_, CurrentLanguage());
+        } catch (const std::exception& e) {
+            // The texts held so far stay; the error is said on each try, as each may be the last.
+            engine::log::Error("cannot load {}|{}: {}", kBundle, kAsset, e.what());
+        }
+    }
+    return texts_.get();
+}
+
+std::shared_ptr<const StoryText> StoryDataMgr::Read(engine::AssetLibrary& library,
+                                                    std::string_view language) {
+    RegisterStoryTextKind();
+    auto all = std::static_pointer_cast<const StoryText>(library.ReadFrom(kBundle, kAsset, StoryText::kKind));
+    return all->Keeping(
+        {StoryText::LanguageSlot(language), StoryText::LanguageSlot(playerdata::kFallbackLanguage)});
 }
 
 void StoryDataMgr::OnCreate() {
@@ -51,12 +76,12 @@ void StoryDataMgr::Initialize() {
         return;
     }
     NpcDataMgr::Instance().UseLibrary(library);
+    library_ = library;
     engine::Ref<StoryDataMgr> self(this);
     Invoke(0, [self, library] {
         if (!self) return;
         try {
-            self->OnResLoaded(std::static_pointer_cast<const StoryText>(
-                library->LoadFrom(kBundle, kAsset, StoryText::kKind)));
+            self->OnResLoaded(Read(*library, CurrentLanguage()));
         } catch (const std::exception& e) {
             engine::log::Error("cannot load {}|{}: {}", kBundle, kAsset, e.what());
         }

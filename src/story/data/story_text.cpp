@@ -75,6 +75,26 @@ std::vector<std::string> StoryText::Strings(std::string_view key) const {
     return {first, first + found->second.count};
 }
 
+std::shared_ptr<StoryText> StoryText::Keeping(std::initializer_list<size_t> slots) const {
+    uint32_t held = 0;
+    for (size_t slot : slots)
+        if (Holds(slot)) held |= 1u << slot;
+    // Packed as Pack does, each text that goes down to its end mark alone.
+    std::string block;
+    for (const auto& [key, span] : index_) {
+        block += char(span.count);
+        block += key;
+        block += '\0';
+        for (uint32_t i = 0; i < span.count; ++i) {
+            if (i < kLanguages && (held >> i & 1u)) block += texts_[span.first + i];
+            block += '\0';
+        }
+    }
+    auto kept = FromBlock(std::move(block), "story texts");
+    kept->held_ = held;
+    return kept;
+}
+
 std::vector<std::string> StoryText::Keys() const {
     std::vector<std::string> keys;
     keys.reserve(index_.size());

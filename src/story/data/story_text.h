@@ -10,6 +10,8 @@
 #include "engine/assets/asset_kinds.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +45,10 @@ public:
     // The text of the key in that slot; empty for a missing key.
     std::string_view Get(std::string_view key, size_t slot) const;
     std::vector<std::string> Strings(std::string_view key) const;
+    // Whether the texts of that slot are held: a copy kept for some languages reads the others as empty.
+    bool Holds(size_t slot) const { return slot < kLanguages && (held_ >> slot & 1u) != 0; }
+    // A copy with only the texts of these slots, for a game that shows one language at a time.
+    std::shared_ptr<StoryText> Keeping(std::initializer_list<size_t> slots) const;
     size_t size() const { return index_.size(); }
     // Every key, sorted.
     std::vector<std::string> Keys() const;
@@ -54,6 +60,7 @@ private:
     void Index(std::string_view file);
 
     std::string block_;
+    uint32_t held_ = (1u << kLanguages) - 1;
     std::vector<std::string_view> texts_;
     std::unordered_map<std::string_view, Span> index_;
 };
