@@ -383,6 +383,9 @@
     X(tips_network_retry)               \
     X(tips_no_dan_gao_can_use)          \
     X(tips_double_tap_throw_away)       \
+    X(tips_griddle_batter_first)        \
+    X(tips_griddle_batter_setting)      \
+    X(tips_griddle_egg_before_fold)     \
     X(tips_no_network)                  \
     X(tips_not_enough_coin)             \
     X(tips_not_enough_diamond)          \

@@ -510,6 +510,53 @@ TEST_F(LevelPlay, ARefusedPancakeTellsHowToThrowItAwayUntilThePlayerHasDoneSo) {
     overlay.SetTopCanvas(nullptr);
 }
 
+// A griddle tap that comes too early is still refused, but it says why and
+// what to tap next, beside what was tapped: the eggs before the batter, the
+// eggs while the batter spreads (with the busy sign on the griddle), the
+// griddle before the egg. In time, the same taps go on as ever.
+TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
+    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
+    overlay.SetTopCanvas(canvas);
+    overlay.SimpleTips();  // the tip's template loads in the background
+    Frame();
+    auto shownWords = [&]() -> std::string {
+        engine::Tooltip* tips = overlay.SimpleTips();
+        return tips && tips->shown() ? tips->label->object().Get<engine::Text>()->text : "";
+    };
+    using playerdata::ScriptLocalization;
+    OpenPanel(105);
+    game->isPauseCustomerEntry = true;
+    Wait(1);
+    overlay.HideCommonTips();
+    engine::Object& eggs = Find("sources/eggs");
+    engine::Object& area = griddle().tapArea->object();
+
+    Tap(eggs);
+    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_first());
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+    Tap(Find("sources/batter"));
+    Tap(eggs);
+    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_setting());
+    EXPECT_NE(area.Find("busy_sign"), nullptr) << "the griddle shows it is at work";
+    EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
+    Wait(1.6);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+    overlay.HideCommonTips();
+    Tap(area);
+    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_before_fold());
+    EXPECT_EQ(griddle().curStep(), Step::Add_Ji_Dan) << "no fold without an egg";
+    overlay.HideCommonTips();
+    Tap(eggs);
+    EXPECT_EQ(shownWords(), "") << "the egg in time says nothing";
+    Wait(2.0);
+    ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    Tap(area);
+    EXPECT_EQ(griddle().curStep(), Step::Shua_Jiang);
+    EXPECT_EQ(shownWords(), "");
+    overlay.SetSimpleTips(nullptr);
+    overlay.SetTopCanvas(nullptr);
+}
+
 // The cake's lesson comes with the first customer of its level, who sits down
 // short of patience, and holds the level still while it shows. It holds it
 // only while the player can follow it: a visitor who steps forward puts it

@@ -11,6 +11,8 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
+#include "playerdata/localization/localization.h"
+#include "playerdata/localization/script_localization.h"
 
 #include "actions/composite_actions.h"
 #include "actions/motion_actions.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/ui/ui_overlay.h"
 
 namespace jianbing {
 namespace GameEvent = gamecore::GameEvent;
@@ -35,8 +38,9 @@ void SetLook(const engine::Ref<engine::Image>& image,
     image->SetNativeSize();
 }
 
-engine::Ref<engine::Object> LookOf(const engine::Ref<engine::Image>& image) {
-    return engine::Ref<engine::Object>(image ? &image->object() : nullptr);
+template <class Part>
+engine::Ref<engine::Object> ObjectOf(const engine::Ref<Part>& part) {
+    return engine::Ref<engine::Object>(part ? &part->object() : nullptr);
 }
 
 int ToppingGrade(const gamecore::EventPayload& payload) {
@@ -85,6 +89,22 @@ void MakeJianBing::SetCurStep(Step step) {
 }
 
 void MakeJianBing::Hook(std::string_view name) { kit::Hook(name, *this); }
+
+// A tap the griddle cannot take yet says, beside what was tapped, why and
+// what to tap next, clear of the griddle: a new player who sees nothing happen taps again, or
+// taps the griddle to fold an egg-less pancake until it burns. A lesson step
+// says what to do itself, and without the game's texts (a tool, a test
+// world) there are no words.
+void MakeJianBing::SayWhyNot(const std::string& (*words)(), const engine::Ref<engine::Object>& tapped) {
+    using gameplay::GameLogic;
+    if (!tapped || !playerdata::Localization::Active()) return;
+    if (GameLogic::Is(&GameLogic::isGuidePlaying) || GameLogic::Is(&GameLogic::isGameEnded)) return;
+    // The griddle stays in sight, so that the player watches the step it waits for.
+    framework::ui::InSight griddle;
+    if (tapArea)
+        if (auto box = framework::ui::ScreenBoxOf(tapArea->object())) griddle.must.push_back(*box);
+    framework::ui::UIOverlay::Instance().ShowTipAt(words(), *tapped, griddle);
+}
 
 void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) { StartCountdown(false, seconds); }
 
@@ -193,6 +213,12 @@ engine::Routine MakeJianBing::Spread(engine::Ref<TanAnim> layer) {
 // ---- Egg ----
 
 void MakeJianBing::OnNotifyAddJiDan() {
+    if (curStep_ == Step::Tan_Mian_Tuan) {
+        busySign_.Show(*this, tapArea);
+        SayWhyNot(&playerdata::ScriptLocalization::tips_griddle_batter_setting, srcJiDan);
+    } else if (curStep_ == Step::Add_Mian_Tuan) {
+        SayWhyNot(&playerdata::ScriptLocalization::tips_griddle_batter_first, srcJiDan);
+    }
     if (curStep_ != Step::Add_Ji_Dan) return;
     if (daoJiShi) daoJiShi->Stop();
     if (gameplay::GameLogic::Is(&gameplay::GameLogic::isInstantMake)) {
@@ -200,7 +226,7 @@ void MakeJianBing::OnNotifyAddJiDan() {
         return;
     }
     SetLook(jiDanDaAnim, jiDanLooks, danLevel_ >= 3 ? 1 : 0);
-    PlaySkeletonAnim(LookOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
+    PlaySkeletonAnim(ObjectOf(jiDanDaAnim), danLevel_ >= 3 ? "animation2" : "animation");
     SetCurStep(Step::Tan_Ji_Dan);
     StartRoutine(TanJiDan());
 }
@@ -244,7 +270,7 @@ void MakeJianBing::OnNotifyAddYouTiao(int grade) {
             youTiao->transform().SetLocalPosition({60, kHeights[grade - 1], 0});
             youTiao->object().SetAsLastSibling();
         }
-        PlaySkeletonAnim(LookOf(youTiao), "youtiao" + std::to_string(grade));
+        PlaySkeletonAnim(ObjectOf(youTiao), "youtiao" + std::to_string(grade));
         kit::PlayOnce("audio|add_pei_liao");
         config_.haveYouTiao = true;
     }
@@ -260,7 +286,7 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
             shengCai->transform().SetLocalPosition({0, kHeights[grade - 1], 0});
             shengCai->object().SetAsLastSibling();
         }
-        PlaySkeletonAnim(LookOf(shengCai), "cai_" + std::to_string(grade));
+        PlaySkeletonAnim(ObjectOf(shengCai), "cai_" + std::to_string(grade));
     }
     kit::PlayOnce("audio|add_pei_liao");
     config_.haveShengCai = true;
@@ -285,6 +311,8 @@ void MakeJianBing::OnTap() {
         busySign_.Show(*this, tapArea);
         return;
     }
+    if (curStep_ == Step::Add_Ji_Dan)
+        SayWhyNot(&playerdata::ScriptLocalization::tips_griddle_egg_before_fold, ObjectOf(tapArea));
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (daoJiShi) daoJiShi->Stop();
     SetCurStep(Step::Shua_Jiang);
@@ -315,8 +343,8 @@ engine::Routine MakeJianBing::ShuaJiangProcess() {
     SetLook(zheDieAnimTop, foldLooks, eggs * 2 + 1);
     if (zheDieAnimTop)
         zheDieAnimTop->transform().SetLocalPosition(eggs ? glm::vec3(-2, -9, 0) : glm::vec3(0, -11.5f, 0));
-    PlaySkeletonAnim(LookOf(zheDieAnimBottom), eggs ? "2egg" : "1egg");
-    PlaySkeletonAnim(LookOf(zheDieAnimTop), eggs ? "2eggac" : "1egg");
+    PlaySkeletonAnim(ObjectOf(zheDieAnimBottom), eggs ? "2egg" : "1egg");
+    PlaySkeletonAnim(ObjectOf(zheDieAnimTop), eggs ? "2eggac" : "1egg");
     co_await engine::NextFrame();
 
     SetShown(jiDanTan, false);

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 
 #include <memory>
+#include <string>
 
 namespace jianbing {
 
@@ -102,6 +103,8 @@ private:
     void ShowInstantEffect();
     void ShowCooked(const engine::Ref<engine::Object>& layer, bool fadeIn);
     void DropBurnt();
+    // `words` is read only when the tip shows.
+    void SayWhyNot(const std::string& (*words)(), const engine::Ref<engine::Object>& tapped);
 
     void OnNotifyAddMianTuan();
     void OnNotifyAddJiDan();
