@@ -176,8 +176,10 @@ const std::map<std::string, Handler>& Handlers() {
              }
              Expect(line, 1, "tap X Y, or tap NAME");
              Tappable target = FindByName(session, line.words[0]);
+             // Described first: the tap may close what it names (a pop-up's button).
+             Json tapped = Describe(target);
              session.Tap(target.point);
-             return Json{{"tapped", Describe(target)}};
+             return Json{{"tapped", tapped}};
          }},
         {"doubletap",
          [](Session& session, const Line& line) {
