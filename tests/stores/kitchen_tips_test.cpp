@@ -10,9 +10,11 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/done_base.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
+#include "story/customer/npc_base.h"
 
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
@@ -144,6 +146,52 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
     }
     EXPECT_GT(tips, 24 * 4 * 5);
     EXPECT_GT(dishTips, 24) << "few tips about a dish were looked at beside the front row";
+}
+
+// A story visitor waiting for its meal is kept in sight as a customer is:
+// the griddle's long tip, at the pancake stall's first levels where the
+// visitor stands at the counter, covers neither its face nor its bubble.
+TEST_F(KitchenTips, ATipLeavesAStoryVisitorsFaceAndBubbleInSight) {
+    const std::string words = "Add an egg first: tap the eggs, then the griddle to fold.";
+    const test::StallPanel stall = StallPanels().front();
+    for (glm::vec2 shape : {test::kScreenShapes[0], test::kScreenShapes[2]}) {
+        SCOPED_TRACE(test::ShapeName(shape));
+        UseScreen(shape);
+        engine::Object& panel = OpenPanel(stall, shape, false);
+        game->isPauseCustomerEntry = true;
+        auto& row = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
+        for (gameplay::NormalCustomer* early : row.Customers()) world.DestroyNow(early->object());
+        for (const char* word : {"dog", "boss", "girl"}) {
+            SCOPED_TRACE(word);
+            engine::Object& made = world.Instantiate(
+                *library.Load<engine::Template>(std::string("story/visitors/level/") + word + "/npc_" + word),
+                &row.object());
+            auto* visitor = made.Get<story::NpcBase>();
+            const gameplay::CustomerSeat& seat = row.customerSeats[1];
+            visitor->seat = seat;
+            made.transform().SetLocalPosition({seat.targetPosX, visitor->entryExitPosY, 0});
+            visitor->orderRoot->object().SetActive(true);
+            visitor->orderRoot->CheckInstance();
+            Frame();
+            ASSERT_NE(visitor->order(), nullptr);
+            visitor->order()->InitOrder({gamecore::FoodConfig{gamecore::FoodType::JianBing, nullptr},
+                                         gamecore::FoodConfig{gamecore::FoodType::DouJiang, nullptr}},
+                                        false);
+            Frame();
+            ASSERT_TRUE(visitor->isOrderShowing());
+            const engine::Object* head = visitor->walkAnim->object().Find("slots/head");
+            ASSERT_NE(head, nullptr);
+            Area face = DrawnArea(*head, std::string(word) + "'s face");
+            Area bubble = DrawnArea(visitor->orderRoot->object(), std::string(word) + "'s bubble");
+            overlay.ShowTipAt(words, *kitchen->Find("griddle_station/griddle"));
+            Area tip = ShownTip("the tip at the griddle");
+            EXPECT_TRUE(tip.Apart(face)) << tip.Where() << " covers " << face.Where();
+            EXPECT_TRUE(tip.Apart(bubble)) << tip.Where() << " covers " << bubble.Where();
+            overlay.HideCommonTips();
+            world.DestroyNow(made);
+        }
+        ClosePanel(panel);
+    }
 }
 
 }  // namespace

@@ -69,15 +69,23 @@ framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
     // The pictures as the next frame shows them, with room for a face's stir while the tip stays.
     engine::Skeleton::ShowPendingPictures();
     const float stir = kStir * canvas->scaleFactor();
-    for (const NormalCustomer* customer : counter.Customers()) {
-        if (customer->isInExit || !customer->isOrderShowing()) continue;
+    auto keep = [&](const engine::Object* head, const CustomerBase& customer) {
         std::optional<PixelBox> face, bubble;
-        if (customer->skeletonAnim)
-            if (const engine::Object* head = customer->skeletonAnim->object().Find("slots/head"))
-                AddDrawn(*head, *canvas, face);
-        if (customer->orderRoot) AddDrawn(customer->orderRoot->object(), *canvas, bubble);
+        if (head) AddDrawn(*head, *canvas, face);
+        if (customer.orderRoot) AddDrawn(customer.orderRoot->object(), *canvas, bubble);
         for (const auto& box : {face, bubble})
             if (box) seen.must.push_back({box->low - stir, box->high + stir});
+    };
+    for (const NormalCustomer* customer : counter.Customers()) {
+        if (customer->isInExit || !customer->isOrderShowing()) continue;
+        keep(customer->skeletonAnim ? customer->skeletonAnim->object().Find("slots/head") : nullptr,
+             *customer);
+    }
+    // A story visitor waiting for its meal, whose rig is its walking body.
+    for (const auto& child : counter.object().children()) {
+        const auto* visitor = child->Get<CustomerBase>();
+        if (!visitor || child->Get<NormalCustomer>() || !visitor->isOrderShowing()) continue;
+        keep(visitor->walkAnim ? visitor->walkAnim->object().Find("slots/head") : nullptr, *visitor);
     }
     if (const engine::Object* panel = counter.object().parent())
         if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
