@@ -513,7 +513,8 @@ TEST_F(LevelPlay, ARefusedPancakeTellsHowToThrowItAwayUntilThePlayerHasDoneSo) {
 // A griddle tap that comes too early is still refused, but it says why and
 // what to tap next, beside what was tapped: the eggs before the batter, the
 // eggs while the batter spreads (with the busy sign on the griddle), the
-// griddle before the egg. In time, the same taps go on as ever.
+// griddle before the egg. Each tip goes as the griddle moves on. In time,
+// the same taps go on as ever.
 TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
     overlay.SetTopCanvas(canvas);
@@ -541,13 +542,12 @@ TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
     Wait(1.6);
     ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
-    overlay.HideCommonTips();
+    EXPECT_EQ(shownWords(), "") << "the batter has set: the tip has said its due";
     Tap(area);
     EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_before_fold());
     EXPECT_EQ(griddle().curStep(), Step::Add_Ji_Dan) << "no fold without an egg";
-    overlay.HideCommonTips();
     Tap(eggs);
-    EXPECT_EQ(shownWords(), "") << "the egg in time says nothing";
+    EXPECT_EQ(shownWords(), "") << "the egg in time says nothing, and the fold's tip goes";
     Wait(2.0);
     ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
     Tap(area);

@@ -21,6 +21,8 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tooltip.h"
 #include "framework/ui/ui_overlay.h"
 
 namespace jianbing {
@@ -84,6 +86,7 @@ void MakeJianBing::OnStart() {
 }
 
 void MakeJianBing::SetCurStep(Step step) {
+    if (step != curStep_) TakeBackWhyNot();
     curStep_ = step;
     ExecHandlers(GameEvent::Make_Jian_Bing_Step_Change, step);
 }
@@ -103,7 +106,19 @@ void MakeJianBing::SayWhyNot(const std::string& (*words)(), const engine::Ref<en
     framework::ui::InSight griddle;
     if (tapArea)
         if (auto box = framework::ui::ScreenBoxOf(tapArea->object())) griddle.must.push_back(*box);
-    framework::ui::UIOverlay::Instance().ShowTipAt(words(), *tapped, griddle);
+    saidWhyNot_ = words();
+    framework::ui::UIOverlay::Instance().ShowTipAt(saidWhyNot_, *tapped, griddle);
+}
+
+// Once the griddle moves on, the tip has said its due (or is out of date)
+// and goes, so that it never stands beside the next lesson step's board.
+void MakeJianBing::TakeBackWhyNot() {
+    if (saidWhyNot_.empty()) return;
+    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
+    if (engine::Tooltip* tips = overlay.SimpleTips(); tips && tips->shown() && tips->label)
+        if (auto* text = tips->label->object().Get<engine::Text>(); text && text->text == saidWhyNot_)
+            overlay.HideCommonTips();
+    saidWhyNot_.clear();
 }
 
 void MakeJianBing::ResetDaoJiShiForKaoHuGuide(float seconds) { StartCountdown(false, seconds); }

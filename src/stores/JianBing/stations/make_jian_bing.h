@@ -105,6 +105,7 @@ private:
     void DropBurnt();
     // `words` is read only when the tip shows.
     void SayWhyNot(const std::string& (*words)(), const engine::Ref<engine::Object>& tapped);
+    void TakeBackWhyNot();
 
     void OnNotifyAddMianTuan();
     void OnNotifyAddJiDan();
@@ -140,6 +141,7 @@ private:
     engine::Ref<DoneJianBing> done_;
     engine::Ref<engine::Object> burnt_;
     kit::BusySign busySign_;  // a tap while the batter, the egg or the sauce is still going on
+    std::string saidWhyNot_;  // the words of the last refused tap's tip, until the step changes
 };
 
 }  // namespace jianbing
