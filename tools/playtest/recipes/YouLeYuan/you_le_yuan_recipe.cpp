@@ -2,13 +2,16 @@
 // served, then what cannot wait (corn for melted sugar, a serving plate for a
 // rolled cake, cream for a laid sponge, the baked batch onto empty boards),
 // dishes nobody takes binned, the cups, toppings and flavours the orders
-// ask for, and last new cooking for the orders no dish is on its way to.
-// Sugar melts only in a pot whose popcorn an order wants, and the cake
-// machine bakes only while a board is empty, so nothing waits to burn.
-// Cakes, balloons and drinks are also made for the customers walking in and
-// the next to come, so that they wait ready as they sit; popcorn is not, as
-// its one tray would keep a waiting order from its cup. Every station serves
-// the most pressing orders first.
+// ask for, and last new cooking, first at every station for the orders
+// waiting and then for the customers walking in and the next to come, so that
+// their dishes wait ready as they sit. Sugar melts only in a pot whose
+// popcorn an order wants, and the cake machine bakes only while a board is
+// empty, so nothing waits to burn. Popcorn made ahead waits in its pot, with
+// a pot kept free for the next to come, and with no popcorn waiting the cup of
+// the next goes on the one plate, where it is binned should another order
+// need the plate first. Where nothing may be binned, a balloon for a customer
+// still to come leaves a post free. Every station serves the most pressing
+// orders first.
 
 #include "plate_rows.h"
 
@@ -35,14 +38,24 @@ bool Take(std::vector<Config>& open, const Config& have) {
     return true;
 }
 
-// The orders a station works for: while serving, those waiting; otherwise
-// also those of the customers on their way in, whose dishes then wait ready.
+// The orders a station works for: while serving, and in the first round of
+// new cooking, those waiting; otherwise also those of the customers on their
+// way in, whose dishes then wait ready.
 template <class Need, class Config>
-std::vector<Config> WorkingFor(engine::Object& panel, Phase phase, gamecore::FoodType dish) {
+std::vector<Config> WorkingFor(engine::Object& panel, Phase phase, bool ahead, gamecore::FoodType dish) {
     auto open = WantedMostPressingFirst<Need, Config>(panel);
-    if (phase == Phase::Serve) return open;
+    if (phase == Phase::Serve || !ahead) return open;
     return Joined(open, Expected<Config>(dish));
 }
+
+// The phases, with new cooking at every station first for the orders waiting
+// at the counter and only then for the customers on their way in.
+struct Pass {
+    Phase phase;
+    bool ahead;
+};
+constexpr Pass kPasses[] = {{Phase::Burnt, true},   {Phase::Serve, true},  {Phase::Clear, true},
+                            {Phase::Options, true}, {Phase::Start, false}, {Phase::Start, true}};
 
 class YouLeYuanRecipe : public Recipe {
 public:
@@ -55,15 +68,15 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : kPhases) {
+        for (auto [phase, ahead] : kPasses) {
             for (auto* station : Active<MakeBaoMiHua>(panel))
-                if (auto move = Popcorn(panel, *station, phase)) return move;
+                if (auto move = Popcorn(panel, *station, phase, ahead)) return move;
             for (auto* station : Active<MakeDanGaoS4>(panel))
-                if (auto move = Cake(panel, *station, phase)) return move;
+                if (auto move = Cake(panel, *station, phase, ahead)) return move;
             for (auto* stand : Active<MakeQiQiu>(panel))
-                if (auto move = Balloons(panel, *stand, phase)) return move;
+                if (auto move = Balloons(panel, *stand, phase, ahead)) return move;
             for (auto* station : Active<MakeYinLiaoS4>(panel))
-                if (auto move = Drinks(panel, *station, phase)) return move;
+                if (auto move = Drinks(panel, *station, phase, ahead)) return move;
         }
         return std::nullopt;
     }
@@ -76,17 +89,23 @@ private:
         return pots;
     }
 
-    static std::optional<Move> Popcorn(engine::Object& panel, MakeBaoMiHua& station, Phase phase) {
+    static std::optional<Move> Popcorn(engine::Object& panel, MakeBaoMiHua& station, Phase phase,
+                                       bool ahead) {
         auto open = WantedMostPressingFirst<NeedBaoMiHua, BaoMiHuaConfig>(panel);
+        auto coming = Expected<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua);
+        // With no popcorn waiting, the cup of the next to come goes on the plate ahead, where it can
+        // still be binned should another order sit down first.
+        auto forCup = open;
+        if (open.empty() && !coming.empty() && phase != Phase::Serve && Binnable()) forCup = {coming.front()};
         DoneBaoMiHua* tray = station.Plate();
         bool trayWanted = false;  // the tray's cup, filled or not, is on its way to an order
         if (tray && tray->CheckIsHaveBei()) {
             BaoMiHuaConfig have = tray->GetConfig();
             if (tray->HasPopcorn())
-                trayWanted = Take(open, have);
+                trayWanted = Take(forCup, have);
             else
-                trayWanted =
-                    std::any_of(open.begin(), open.end(), [&](auto& c) { return c.isBei1 == have.isBei1; });
+                trayWanted = std::any_of(forCup.begin(), forCup.end(),
+                                         [&](auto& c) { return c.isBei1 == have.isBei1; });
         }
         auto pots = Pots(station);
         switch (phase) {
@@ -98,14 +117,16 @@ private:
                 for (auto* pot : pots)
                     if (pot->curStep() == youleyuan::MakeBaoMiHuaItem::MakeBaoMiHuaStep::Wait_Yu_Mi)
                         return Shown(station.srcYuMi);
-                if (tray && tray->CheckIsHaveBei() && !trayWanted && tray->CanTap() && Binnable())
+                // A cup no order takes is binned once a waiting order needs the plate.
+                if (tray && tray->CheckIsHaveBei() && !trayWanted && !open.empty() && tray->CanTap() &&
+                    Binnable())
                     return Move{TapTarget(*tray), true};
                 // A cup that an order of this pot's flavour wants takes the popcorn.
                 if (tray && tray->CheckIsHaveBei() && !tray->HasPopcorn()) {
                     bool small = tray->GetConfig().isBei1;
                     for (auto* pot : pots)
                         if (pot->curState == State::Done &&
-                            std::any_of(open.begin(), open.end(), [&](auto& c) {
+                            std::any_of(forCup.begin(), forCup.end(), [&](auto& c) {
                                 return c.isBei1 == small && c.type == pot->curType();
                             }))
                             return Move{&pot->tapArea->object()};
@@ -118,7 +139,7 @@ private:
                     for (auto* pot : pots) {
                         if (pot->curState == State::Reset || (pot->curState == State::Done) != ready)
                             continue;
-                        for (auto& want : open)
+                        for (auto& want : forCup)
                             if (want.type == pot->curType()) {
                                 kit::SrcBase* cup =
                                     want.isBei1 ? station.srcBeiT1.get() : station.srcBeiT2.get();
@@ -128,24 +149,33 @@ private:
                 return std::nullopt;
             }
             case Phase::Start: {
-                // Flavours wanted beyond the pots already on them.
-                std::vector<BaoMiHuaType> wanted;
-                wanted.reserve(open.size());
-                for (auto& want : open) wanted.push_back(want.type);
-                if (tray && tray->HasPopcorn() && !trayWanted) return std::nullopt;
-                for (auto* pot : pots) {
-                    if (pot->curState == State::Reset) continue;
-                    auto it = std::find(wanted.begin(), wanted.end(), pot->curType());
-                    if (it != wanted.end()) wanted.erase(it);
-                }
-                if (wanted.empty()) return std::nullopt;
-                if (std::none_of(pots.begin(), pots.end(),
-                                 [](auto* p) { return p->curState == State::Reset; }))
-                    return std::nullopt;
+                if (tray && tray->HasPopcorn() && !trayWanted && !open.empty()) return std::nullopt;
+                // Flavours wanted beyond the pots already on them: those of the waiting orders, and
+                // ahead those of the customers walking to their seats and, with a pot left free for
+                // an order that sits down meanwhile, of the next to come in, as popcorn waits in its
+                // pot without burning.
+                auto empty = std::count_if(pots.begin(), pots.end(),
+                                           [](auto* p) { return p->curState == State::Reset; });
                 const engine::Ref<engine::Object>* sugars[] = {&station.srcT1, &station.srcT2,
                                                                &station.srcT3};
-                int t = std::clamp(int(wanted.front()), 1, 3);
-                return Shown(*sugars[t - 1]);
+                auto start = [&](const std::vector<BaoMiHuaConfig>& orders,
+                                 std::ptrdiff_t keepFree) -> std::optional<Move> {
+                    if (empty <= keepFree) return std::nullopt;
+                    std::vector<BaoMiHuaType> wanted;
+                    for (auto& order : orders) wanted.push_back(order.type);
+                    for (auto* pot : pots) {
+                        if (pot->curState == State::Reset) continue;
+                        auto it = std::find(wanted.begin(), wanted.end(), pot->curType());
+                        if (it != wanted.end()) wanted.erase(it);
+                    }
+                    if (wanted.empty()) return std::nullopt;
+                    return Shown(*sugars[std::clamp(int(wanted.front()), 1, 3) - 1]);
+                };
+                if (!ahead) return start(open, 0);
+                if (auto move =
+                        start(Joined(open, Expected<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua, 0)), 0))
+                    return move;
+                return start(Joined(open, coming), 1);
             }
         }
         return std::nullopt;
@@ -155,7 +185,7 @@ private:
         return (!have.haveP1 || want.haveP1) && (!have.haveP2 || want.haveP2);
     }
 
-    static std::optional<Move> Cake(engine::Object& panel, MakeDanGaoS4& station, Phase phase) {
+    static std::optional<Move> Cake(engine::Object& panel, MakeDanGaoS4& station, Phase phase, bool ahead) {
         using Step = DoneDanGaoS4Step;
         auto boards = station.Plates();
         auto open = WantedMostPressingFirst<NeedDanGaoS4, DanGaoS4Config>(panel);
@@ -163,8 +193,9 @@ private:
         for (auto* board : boards)
             if (board->curStep == Step::Done) rolls.push_back(board);
         // Spare rolls are made for the customers on their way in.
-        auto expected = phase == Phase::Serve ? std::vector<DanGaoS4Config>{}
-                                              : Expected<DanGaoS4Config>(gamecore::FoodType::DanGaoS4);
+        auto expected = phase == Phase::Serve || !ahead
+                            ? std::vector<DanGaoS4Config>{}
+                            : Expected<DanGaoS4Config>(gamecore::FoodType::DanGaoS4);
         auto assigned = AssignAhead(rolls, open, expected, Within);
         open = Joined(open, expected);
         DanGaoS4Machine* oven = station.machine.get();
@@ -216,8 +247,8 @@ private:
         return placed;
     }
 
-    static std::optional<Move> Balloons(engine::Object& panel, MakeQiQiu& stand, Phase phase) {
-        auto open = WorkingFor<NeedQiQiu, QiQiuConfig>(panel, phase, gamecore::FoodType::QiQiu);
+    static std::optional<Move> Balloons(engine::Object& panel, MakeQiQiu& stand, Phase phase, bool ahead) {
+        auto open = WorkingFor<NeedQiQiu, QiQiuConfig>(panel, phase, ahead, gamecore::FoodType::QiQiu);
         auto placed = Placed(stand);
         std::vector<DoneQiQiu*> spare;
         for (auto* balloon : placed)
@@ -238,10 +269,17 @@ private:
             case Phase::Start: {
                 if (stand.curType == QiQiuType::None) {
                     if (!stand.tapArea) return std::nullopt;
-                    if (!open.empty()) return source(open.front().type);
+                    auto waiting =
+                        WorkingFor<NeedQiQiu, QiQiuConfig>(panel, phase, false, gamecore::FoodType::QiQiu);
+                    for (auto* balloon : placed) Take(waiting, balloon->GetConfig());
+                    if (!waiting.empty()) return source(waiting.front().type);
+                    // One for a customer still to come takes a post only while another stays free
+                    // for a waiting order, where a balloon nobody takes cannot be binned.
+                    if (!open.empty() && (Binnable() || placed.size() + 2 <= stand.doneItemsRoot.size()))
+                        return source(open.front().type);
                     // Balloons never burn: with nothing ordered, one of the first kind
                     // waits ready on a post while two posts stay free.
-                    if (spare.empty() && placed.size() + 2 <= stand.doneItemsRoot.size())
+                    if (ahead && spare.empty() && placed.size() + 2 <= stand.doneItemsRoot.size())
                         return source(QiQiuType::Type1);
                     return std::nullopt;
                 }
@@ -258,8 +296,10 @@ private:
         }
     }
 
-    static std::optional<Move> Drinks(engine::Object& panel, MakeYinLiaoS4& station, Phase phase) {
-        auto open = WorkingFor<NeedYinLiaoS4, YinLiaoS4Config>(panel, phase, gamecore::FoodType::YinLiaoS4);
+    static std::optional<Move> Drinks(engine::Object& panel, MakeYinLiaoS4& station, Phase phase,
+                                      bool ahead) {
+        auto open =
+            WorkingFor<NeedYinLiaoS4, YinLiaoS4Config>(panel, phase, ahead, gamecore::FoodType::YinLiaoS4);
         std::vector<DoneYinLiaoS4*> flavoured, plain;
         for (kit::Cooker* machine : station.Cookers())
             if (auto* cup = static_cast<MakeYinLiaoS4Item*>(machine)->Cup(); cup && cup->CanTap())
