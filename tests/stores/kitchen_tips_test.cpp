@@ -115,11 +115,9 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
             std::vector<const engine::Object*> targets;
             Tapped(*kitchen, targets);
             EXPECT_FALSE(targets.empty());
-            // The front row, which a tip about a dish leaves in sight where the
-            // screen is no wider than 21:9; wider still, the egg rolls' plate
-            // finds no place clear of both the faces and the row.
+            // The front row, which a tip about a dish leaves in sight on every screen.
             std::vector<Area> frontRow;
-            if (const engine::Object* row = kitchen->Find("sources"); row && shape.x / shape.y < 3)
+            if (const engine::Object* row = kitchen->Find("sources"))
                 for (const engine::Object* target : targets)
                     if (target->parent() == row) frontRow.push_back(AreaOf(*target, target->Path()));
             for (const engine::Object* target : targets) {

@@ -10,6 +10,7 @@
 #include "framework/ui/ui_hooks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -52,7 +53,7 @@ engine::Tooltip* UIOverlay::SimpleTips() {
 void UIOverlay::SetSimpleTips(engine::Tooltip* tips) {
     simpleTips_.Reset(tips);
     loading_ = false;
-    widest_ = tips && tips->rect() ? tips->rect()->size().x : 0;
+    widest_ = tips && tips->rect() ? tips->rect()->size() : glm::vec2(0);
 }
 
 float UIOverlay::RowOf(int anchor) {
@@ -78,10 +79,16 @@ constexpr float kTopBand = 100;
 constexpr float kNoticeMargin = 6;
 // How far apart, in pixels, the places are that a tip tries as it slides.
 constexpr float kSlideStep = 6;
+// How much further from its target than its tail reaches a tip may stand, and in what steps, in the tip's
+// units.
+constexpr float kFurthestAway = 32, kAwayStep = 8;
 // A tip sized to its words leaves this much room beside them, besides the
 // label's margins, and is never narrower than leaves a tail room between its
 // rounded ends.
 constexpr float kBesideWords = 40, kNarrowest = 2 * kTailFromEnd + 120;
+// Words that wrap are set this much smaller than a tip's one line; and as
+// lines break at words, each wants a little more than its share of the text.
+constexpr float kWrappedSize = 0.75f, kWrapSlack = 1.12f;
 
 }  // namespace
 
@@ -136,7 +143,7 @@ struct Spot {
 // middle, the first place from that middle out that hides nothing of `seen`,
 // else the one that hides the least. None where it does not fit.
 std::optional<Spot> BestOnSide(Side side, const PixelBox& target, glm::vec2 size, float perUnit,
-                               const InSight& seen) {
+                               const InSight& seen, float away) {
     const glm::vec2 screen(engine::ScreenSize());
     const glm::vec2 middle = (target.low + target.high) / 2.0f;
     const bool upright = side == Side::Above || side == Side::Below;
@@ -144,10 +151,14 @@ std::optional<Spot> BestOnSide(Side side, const PixelBox& target, glm::vec2 size
     const float top = kTopBand * perUnit;
     glm::vec2 centre(0);
     switch (side) {
-        case Side::Above: centre.y = target.low.y - (kReachAbove + kGap) * perUnit - size.y / 2; break;
-        case Side::Below: centre.y = target.high.y + (kReachBelow + kGap) * perUnit + size.y / 2; break;
-        case Side::Right: centre.x = target.high.x + (kReachRight + kGap) * perUnit + size.x / 2; break;
-        case Side::Left: centre.x = target.low.x - (kReachLeft + kGap) * perUnit - size.x / 2; break;
+        case Side::Above: centre.y = target.low.y - (kReachAbove + kGap + away) * perUnit - size.y / 2; break;
+        case Side::Below:
+            centre.y = target.high.y + (kReachBelow + kGap + away) * perUnit + size.y / 2;
+            break;
+        case Side::Right:
+            centre.x = target.high.x + (kReachRight + kGap + away) * perUnit + size.x / 2;
+            break;
+        case Side::Left: centre.x = target.low.x - (kReachLeft + kGap + away) * perUnit - size.x / 2; break;
     }
     const float acrossLow = across == 1 ? top : 0;
     if (centre[across] - size[across] / 2 < acrossLow - 0.5f ||
@@ -183,10 +194,23 @@ void UIOverlay::FitToWords(std::string_view text) {
     auto* label = tips ? dynamic_cast<engine::Text*>(tips->label.get()) : nullptr;
     if (!body || !label || !label->rect()) return;
     engine::SetLabelText(*label, text);
-    float margins = body->size().x - label->rect()->size().x;
-    float widest = std::max(widest_, kNarrowest);
-    body->SetSize(
-        {std::clamp(label->preferredWidth() + margins + kBesideWords, kNarrowest, widest), body->size().y});
+    const glm::vec2 margins = body->size() - label->rect()->size();
+    const float widest = std::max(widest_.x, kNarrowest), room = widest - margins.x - kBesideWords;
+    const float words = label->preferredWidth();
+    if (words <= room || room <= 0) {
+        body->SetSize({std::clamp(words + margins.x + kBesideWords, kNarrowest, widest), widest_.y});
+        return;
+    }
+    // Too long for one line: as few lines as hold it at a slightly smaller
+    // size, about equally long, on a body just tall enough for them, rather
+    // than the widest board of shrunken words.
+    const auto overflow = label->horizontalOverflow;
+    label->horizontalOverflow = engine::HorizontalOverflow::Overflow;
+    const float line = label->preferredHeight() * kWrappedSize;
+    label->horizontalOverflow = overflow;
+    const float lines = std::ceil(words * kWrappedSize / room);
+    body->SetSize({std::min(words * kWrappedSize / lines * kWrapSlack + margins.x + kBesideWords, widest),
+                   std::max(widest_.y, lines * line + margins.y)});
 }
 
 void UIOverlay::ShowCommonTips(std::string_view text, int anchor, float duration) {
@@ -259,10 +283,14 @@ void UIOverlay::ShowTipAt(std::string_view text, const engine::Object& target, c
     bool high = (box->low.y + box->high.y) / 2 < screenHeight / 3;
     Side first = high ? Side::Below : Side::Above, last = high ? Side::Above : Side::Below;
     std::optional<Spot> best;
-    for (Side side : {first, last, Side::Right, Side::Left}) {
-        auto spot = BestOnSide(side, *box, size, perUnit, seen);
-        if (spot && (!best || spot->hidden < best->hidden)) best = spot;
-        if (best && best->hidden <= 0) break;
+    // Close to the target on each side first; where that hides what is to be
+    // kept in sight, a little further off, the tail still pointing at it.
+    for (float away = 0; away <= kFurthestAway && !(best && best->hidden <= 0); away += kAwayStep) {
+        for (Side side : {first, last, Side::Right, Side::Left}) {
+            auto spot = BestOnSide(side, *box, size, perUnit, seen, away);
+            if (spot && (!best || spot->hidden < best->hidden)) best = spot;
+            if (best && best->hidden <= 0) break;
+        }
     }
     if (!best) {
         // Nowhere whole on the screen: under the target, and the tooltip slides it on.

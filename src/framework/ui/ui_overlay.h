@@ -66,8 +66,9 @@ public:
     // screen's upper third or a tip above would reach into the band along the
     // top. Where that covers what is to be kept in sight, the tip slides
     // along, or stands on the target's other side, or right or left of it,
-    // whichever first covers none of it, else the least. A target on no
-    // canvas falls back to the middle row.
+    // whichever first covers none of it; failing that, the same a little
+    // further off, else where it covers the least. A target on no canvas
+    // falls back to the middle row.
     // `also` names what this caller's screen keeps in sight besides.
     void ShowTipAt(std::string_view text, const engine::Object& target, const InSight& also = {});
     // Shows `text` for `seconds` on the screen's lower edge, for news that
@@ -91,14 +92,15 @@ private:
     // Shows the tail named `name` (none for an empty name) at `along` the tip's edge.
     void ShowTail(std::string_view name, float along);
     InSight ToKeepInSight() const;
-    // Sizes the tip's body to `text` on one line, within the width its template gives.
+    // Sizes the tip's body to `text` on one line, within the width its
+    // template gives; a longer text wraps, and the body grows to its lines.
     void FitToWords(std::string_view text);
 
     engine::Ref<engine::Canvas> topCanvas_;
     engine::Ref<engine::Tooltip> simpleTips_;
     engine::Ref<engine::Component> imageTips_;
     bool loading_ = false;
-    float widest_ = 0;  // the template's width: longer texts wrap or shrink inside it
+    glm::vec2 widest_{0};  // the template's size: the widest a tip grows, and its height for one line
     const void* inSightOwner_ = nullptr;
     std::function<InSight()> inSight_;
 };

@@ -4,6 +4,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
+#include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/anim/skeleton.h"
@@ -15,6 +16,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace gameplay {
 namespace {
@@ -87,8 +89,20 @@ framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
         if (!visitor || child->Get<NormalCustomer>() || !visitor->isOrderShowing()) continue;
         keep(visitor->walkAnim ? visitor->walkAnim->object().Find("slots/head") : nullptr, *visitor);
     }
-    if (const engine::Object* panel = counter.object().parent())
-        if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
+    const engine::Object* panel = counter.object().parent();
+    if (!panel) return seen;
+    if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
+    // The cake and the props down the screen's edge, which are tapped in a hurry too.
+    if (const auto* bar = panel->GetInChildren<InUsePropUI>()) {
+        std::vector<const engine::Object*> buttons{bar->buKaoHu.get(), bar->liKeShu.get(),
+                                                   bar->doubleCoin.get(), bar->autoSend.get()};
+        if (bar->danGaoBtn) buttons.push_back(&bar->danGaoBtn->object());
+        for (const engine::Object* button : buttons) {
+            std::optional<PixelBox> box;
+            if (button) AddDrawn(*button, *canvas, box);
+            if (box) seen.must.push_back(*box);
+        }
+    }
     return seen;
 }
 

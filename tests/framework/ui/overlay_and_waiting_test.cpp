@@ -212,8 +212,9 @@ TEST_F(OverlayTest, ATipKeepsWhatItIsAskedToInSight) {
 }
 
 // A tip is as wide as its words, within the template's width, and never so
-// narrow that its tail has no room; a caller's own boxes are kept in sight
-// like a kitchen's.
+// narrow that its tail has no room; words too long for one line wrap onto a
+// narrower, taller body rather than shrink on the widest one; a caller's own
+// boxes are kept in sight like a kitchen's.
 TEST_F(OverlayTest, ATipFitsItsWordsAndKeepsClearOfWhatItsCallerNames) {
     overlay.SimpleTips();
     Frames(2);
@@ -221,13 +222,21 @@ TEST_F(OverlayTest, ATipFitsItsWordsAndKeepsClearOfWhatItsCallerNames) {
     engine::Tooltip& tips = *overlay.SimpleTips();
     const float widest = tips.rect()->size().x;
     overlay.ShowTip("Hi");
-    const float narrowest = tips.rect()->size().x;
+    const float narrowest = tips.rect()->size().x, oneLine = tips.rect()->size().y;
     EXPECT_LT(narrowest, widest / 2) << "a word's tip spans the template's width";
     overlay.ShowTip("Please enter a name.");
     EXPECT_GT(tips.rect()->size().x, narrowest);
     EXPECT_LT(tips.rect()->size().x, widest);
     overlay.ShowTip(std::string(200, 'm'));
     EXPECT_EQ(tips.rect()->size().x, widest) << "a long text's tip is not as wide as the template";
+    overlay.ShowTip("Nobody wants this one now: double-tap it to throw it away.");
+    const auto& label = *tips.label->object().Get<engine::Text>();
+    EXPECT_LT(tips.rect()->size().x, widest * 0.85f) << "a sentence's tip spans the template's width";
+    EXPECT_GT(tips.rect()->size().y, oneLine);
+    EXPECT_EQ(label.shownLineCount(), 2);
+    EXPECT_GE(label.shownFontSize(), 0.7f * label.maxSize) << "its words shrank instead of wrapping";
+    overlay.ShowTip("Please enter a name.");
+    EXPECT_EQ(tips.rect()->size().y, oneLine) << "a one-line tip kept the wrapped tip's height";
 
     engine::Object& button = world.CreateObject("button", &overlay.TopCanvas()->object(), true);
     button.rect()->SetSizeDelta({120, 60});
