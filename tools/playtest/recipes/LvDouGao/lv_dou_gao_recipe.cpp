@@ -19,6 +19,8 @@
 #include "stores/LvDouGao/stations/tao_pian.h"
 #include "stores/LvDouGao/stations/zhu_cha.h"
 
+#include "gameplay/conditions/limit_conditions.h"
+
 #include <algorithm>
 
 namespace playtest {
@@ -50,6 +52,18 @@ engine::Object* Source(engine::Object& panel, std::string_view name) {
 std::optional<Move> TapSource(engine::Object& panel, std::string_view name) {
     if (engine::Object* source = Source(panel, name)) return Move{source};
     return std::nullopt;
+}
+
+// Whether food that cooks this long is done before the level's clock runs
+// out: a cooker started later only takes presses the last orders want.
+bool DoneInTime(engine::Object& panel, const kit::GradeValues& cooking) {
+    bool inTime = true;
+    ForEachShown<gameplay::TimeLimitCondition>(panel.world(), nullptr,
+                                               [&](gameplay::TimeLimitCondition& clock) {
+                                                   inTime = clock.timeLeft > cooking.Now();
+                                                   return false;
+                                               });
+    return inTime;
 }
 
 class LvDouGaoRecipe : public Recipe {
@@ -114,6 +128,7 @@ private:
             }
             case Phase::Options: return NextOption(panel, plate, want);
             case Phase::Start: {
+                if (!DoneInTime(panel, lvdougao::kBeanSeconds)) return std::nullopt;
                 // A new batch while the tray cannot cover the cakes wanted soon.
                 int wanted = int(open.size() + ahead.size()) - (plate && plate->HasFood() ? 1 : 0);
                 int stocked = int(tray->canUseCount());
@@ -148,6 +163,7 @@ private:
                                               : Expected<LvDaGunConfig>(gamecore::FoodType::LvDaGun);
         auto assigned = AssignAhead(plates, open, expected, RollWithin);
         open = Joined(open, expected);
+        if (phase == Phase::Start && !DoneInTime(panel, lvdougao::kRollSeconds)) return std::nullopt;
         if (auto move = PlateRow(station, plates, assigned, station.srcLvDaGun, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
         if (std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->IsCanAddDouSha(); }))
@@ -174,7 +190,8 @@ private:
             return PlateRow(station, cups, assigned, {}, phase);
         }
         auto [busy, free] = Busy(station);
-        if (!free || busy + assigned.size() >= cups.size()) return std::nullopt;
+        if (!free || busy + assigned.size() >= cups.size() || !DoneInTime(panel, lvdougao::kTeaSeconds))
+            return std::nullopt;
         std::vector<ZhuChaConfig> lacking = open;
         for (auto& [cup, want] : assigned)
             if (want)
@@ -213,7 +230,8 @@ private:
                 size_t full =
                     std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
                 auto [busy, free] = Busy(station);
-                if (free && busy == 0 && full < plates.size()) return Shown(station.srcTaoPian);
+                if (free && busy == 0 && full < plates.size() && DoneInTime(panel, lvdougao::kBatterSeconds))
+                    return Shown(station.srcTaoPian);
                 return std::nullopt;
             }
             default: return std::nullopt;
