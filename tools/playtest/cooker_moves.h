@@ -8,6 +8,7 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/station.h"
@@ -64,6 +65,29 @@ std::vector<Config> Expected(gamecore::FoodType dish, int more = 2) {
     if (level->customerLimit > 0) last = std::min(last, level->customerLimit);
     for (int next = customers->entryIndex; next < last; ++next) add(next);
     return expected;
+}
+
+// `ahead`, dishes of one kind from Coming or Expected, without those of the
+// customers served in full who have not turned to leave yet: their bubble
+// closes half a second before they do, and meanwhile both take them for
+// customers still walking in.
+template <class Config>
+std::vector<Config> WithoutServed(std::vector<Config> ahead, gamecore::FoodType dish) {
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers) return ahead;
+    for (auto* customer : customers->Customers()) {
+        const gameplay::CustomerOrder* bubble = customer->order();
+        if (customer->isInExit || customer->isOrderShowing() || !bubble) continue;
+        auto dishes = bubble->Dishes(true);
+        if (std::none_of(dishes.begin(), dishes.end(), [](auto* d) { return d->isReceived; })) continue;
+        for (auto& food : level->GetNormalCustomerOrder(customer->entryIndex))
+            if (food.type == dish)
+                if (auto it = std::find(ahead.begin(), ahead.end(), Config::From(food.config.get()));
+                    it != ahead.end())
+                    ahead.erase(it);
+    }
+    return ahead;
 }
 
 // `open` followed by `expected`: the orders to cook for, those waiting first.

@@ -1,12 +1,15 @@
 // The tea stall's recipe, in order: burnt food thrown away, ready dishes
 // served, done food moved on and dishes nobody can take binned, the options
-// a plate is meant for, and last new cooking. The bean pot starts only while
-// its tray holds at most one cake, so a done batch always finds a place and
-// never waits to burn. A cake goes on the plate once one is ordered, and
-// is topped, stamped and given its extra for the first order it can still
-// become. The steamer keeps the cart and its plates busy, since sliced
-// cake never burns. Cakes, rolls and tea keep, so they are also made ahead
-// for the customers walking in and the next to come, served as they sit.
+// a plate is meant for, and last new cooking. The one cake plate is the
+// slowest place: a cake goes on it from the tray as soon as it is free, and
+// its next step comes before the pot is emptied into the tray, which waits
+// no longer than four cakes take. The pot starts again while the tray holds
+// fewer cakes than are wanted soon; it only starts with room in the tray, so
+// a done batch always finds a place. A cake is topped, stamped and given its
+// extra for the first waiting order it can still become, or else for the
+// next customer to sit down who orders one. The steamer keeps the cart and
+// its plates busy, since sliced cake never burns. Rolls and tea keep, so they
+// are also made ahead for the customers walking in and the next to come.
 
 #include "plate_rows.h"
 
@@ -15,6 +18,8 @@
 #include "stores/LvDouGao/stations/lv_dou_gao.h"
 #include "stores/LvDouGao/stations/tao_pian.h"
 #include "stores/LvDouGao/stations/zhu_cha.h"
+
+#include "gameplay/conditions/limit_conditions.h"
 
 #include <algorithm>
 
@@ -47,6 +52,18 @@ engine::Object* Source(engine::Object& panel, std::string_view name) {
 std::optional<Move> TapSource(engine::Object& panel, std::string_view name) {
     if (engine::Object* source = Source(panel, name)) return Move{source};
     return std::nullopt;
+}
+
+// Whether food that cooks this long is done before the level's clock runs
+// out: a cooker started later only takes presses the last orders want.
+bool DoneInTime(engine::Object& panel, const kit::GradeValues& cooking) {
+    bool inTime = true;
+    ForEachShown<gameplay::TimeLimitCondition>(panel.world(), nullptr,
+                                               [&](gameplay::TimeLimitCondition& clock) {
+                                                   inTime = clock.timeLeft > cooking.Now();
+                                                   return false;
+                                               });
+    return inTime;
 }
 
 class LvDouGaoRecipe : public Recipe {
@@ -83,12 +100,13 @@ private:
         auto open = Wanted<lvdougao::NeedLvDouGao, LvDouGaoConfig>(panel);
         std::vector<lvdougao::DoneLvDouGao*> plates;
         if (plate && plate->CanTap()) plates.push_back(plate);
-        // A cake keeps on its plate: with no order waiting for one, a plain one goes on for a
-        // customer on the way in, and is finished for them where a cake gone wrong can be binned.
-        auto expected = phase == Phase::Serve ? std::vector<LvDouGaoConfig>{}
-                                              : Expected<LvDouGaoConfig>(gamecore::FoodType::LvDouGao);
-        auto assigned =
-            AssignAhead(plates, open, Binnable() ? expected : std::vector<LvDouGaoConfig>{}, CakeWithin);
+        // A cake keeps on its plate: with no order waiting for one, it is made
+        // for the next customer to sit down who will order one.
+        auto ahead = phase == Phase::Serve
+                         ? std::vector<LvDouGaoConfig>{}
+                         : WithoutServed(Coming<LvDouGaoConfig>(gamecore::FoodType::LvDouGao),
+                                         gamecore::FoodType::LvDouGao);
+        auto assigned = AssignAhead(plates, open, ahead, CakeWithin);
         std::optional<LvDouGaoConfig> want = assigned.empty() ? std::nullopt : assigned.front().second;
         switch (phase) {
             case Phase::Burnt: return Burnt(station);
@@ -100,27 +118,40 @@ private:
                 if (!assigned.empty() && !want && (topped || plate->curShape != LvDouGaoShape::None) &&
                     Binnable())
                     return Move{TapTarget(*plate), true};
+                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() &&
+                    (!open.empty() || !ahead.empty()))
+                    return Move{&tray->object()};
+                // The plate's next step comes before refilling the tray while it has a cake: the
+                // tray holds at most four, so a done batch waits a few seconds, well short of burning.
+                if (tray->CheckIsCanUse() && NextOption(panel, plate, want)) return std::nullopt;
                 return Lift(station, !tray->IsFull());
             }
-            case Phase::Options: {
-                if (!want || !plate->HasFood()) return std::nullopt;
-                LvDouGaoConfig have = plate->GetConfig();
-                if (have.shape == LvDouGaoShape::None) {
-                    if (have.type == LvDouGaoType::T0 && want->type != LvDouGaoType::T0)
-                        return TapSource(panel, want->type == LvDouGaoType::T1 ? "cake_t1" : "cake_t2");
-                    return TapSource(panel, want->shape == LvDouGaoShape::S1 ? "s1" : "s2");
-                }
-                if (want->haveP1 && !have.haveP1) return TapSource(panel, "cake_p1");
-                return std::nullopt;
-            }
-            case Phase::Start:
-                if (plate && plate->IsCanAddLvDouBing() && tray->CheckIsCanUse() &&
-                    (!open.empty() || !expected.empty()))
-                    return Move{&tray->object()};
-                if (pot->curState == kit::CommonMakeState::Reset && tray->canUseCount() <= 1)
+            case Phase::Options: return NextOption(panel, plate, want);
+            case Phase::Start: {
+                if (!DoneInTime(panel, lvdougao::kBeanSeconds)) return std::nullopt;
+                // A new batch while the tray cannot cover the cakes wanted soon.
+                int wanted = int(open.size() + ahead.size()) - (plate && plate->HasFood() ? 1 : 0);
+                int stocked = int(tray->canUseCount());
+                if (pot->curState == kit::CommonMakeState::Reset && !tray->IsFull() &&
+                    (stocked <= 1 || stocked < wanted))
                     return Shown(station.srcMian);
                 return std::nullopt;
+            }
         }
+        return std::nullopt;
+    }
+
+    // The topping, the stamp or the extra that the cake on the plate lacks for `want`.
+    static std::optional<Move> NextOption(engine::Object& panel, lvdougao::DoneLvDouGao* plate,
+                                          const std::optional<LvDouGaoConfig>& want) {
+        if (!want || !plate || !plate->HasFood()) return std::nullopt;
+        LvDouGaoConfig have = plate->GetConfig();
+        if (have.shape == LvDouGaoShape::None) {
+            if (have.type == LvDouGaoType::T0 && want->type != LvDouGaoType::T0)
+                return TapSource(panel, want->type == LvDouGaoType::T1 ? "cake_t1" : "cake_t2");
+            return TapSource(panel, want->shape == LvDouGaoShape::S1 ? "s1" : "s2");
+        }
+        if (want->haveP1 && !have.haveP1) return TapSource(panel, "cake_p1");
         return std::nullopt;
     }
 
@@ -132,6 +163,7 @@ private:
                                               : Expected<LvDaGunConfig>(gamecore::FoodType::LvDaGun);
         auto assigned = AssignAhead(plates, open, expected, RollWithin);
         open = Joined(open, expected);
+        if (phase == Phase::Start && !DoneInTime(panel, lvdougao::kRollSeconds)) return std::nullopt;
         if (auto move = PlateRow(station, plates, assigned, station.srcLvDaGun, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
         if (std::any_of(plates.begin(), plates.end(), [](auto* p) { return p->IsCanAddDouSha(); }))
@@ -158,7 +190,8 @@ private:
             return PlateRow(station, cups, assigned, {}, phase);
         }
         auto [busy, free] = Busy(station);
-        if (!free || busy + assigned.size() >= cups.size()) return std::nullopt;
+        if (!free || busy + assigned.size() >= cups.size() || !DoneInTime(panel, lvdougao::kTeaSeconds))
+            return std::nullopt;
         std::vector<ZhuChaConfig> lacking = open;
         for (auto& [cup, want] : assigned)
             if (want)
@@ -197,7 +230,8 @@ private:
                 size_t full =
                     std::count_if(plates.begin(), plates.end(), [](auto* p) { return p->HasFood(); });
                 auto [busy, free] = Busy(station);
-                if (free && busy == 0 && full < plates.size()) return Shown(station.srcTaoPian);
+                if (free && busy == 0 && full < plates.size() && DoneInTime(panel, lvdougao::kBatterSeconds))
+                    return Shown(station.srcTaoPian);
                 return std::nullopt;
             }
             default: return std::nullopt;

@@ -4,9 +4,10 @@
 // take binned, then the fillings and toppings that the orders want, and last
 // new cooking. What keeps waits ahead of the orders: pudding, always topped
 // in this stall's orders, jelly, flatbread, egg rolls, and in the basket the
-// wheel cakes the customers walking in and the next to come will want (with
-// none coming, one of each filling on show). Flatbread goes on the plates for
-// them too while every pudding ordered has one.
+// wheel cakes the next customers to sit down will want (with none coming, one
+// of each filling on show). The fillings go on in the order they are wanted,
+// the most pressing orders first. Flatbread goes on the plates for them too
+// while every pudding ordered has one.
 
 #include "plate_rows.h"
 
@@ -71,38 +72,58 @@ private:
         std::vector<sichuan::MakeDanHongGaoItem*> pans;
         for (kit::Cooker* cooker : station.Cookers())
             if (auto* pan = dynamic_cast<sichuan::MakeDanHongGaoItem*>(cooker)) pans.push_back(pan);
-        std::vector<sichuan::DoneDanHongGao*> cakes;
-        for (auto* cake : Active<sichuan::DoneDanHongGao>(panel))
-            if (cake->CanTap()) cakes.push_back(cake);
-        const engine::Ref<engine::Object>* sources[] = {&station.srcT1, &station.srcT2, &station.srcT3,
-                                                        &station.srcT4, &station.srcT5};
         auto* basket = panel.GetInChildren<sichuan::ContainerDoneDanHongGao>();
-        // The fillings still lacking, after the cakes made or on their way: what
-        // the waiting orders want and, while that leaves a place free in the
-        // basket, what the customers on their way in will want, or with none
-        // coming one cake of each shown filling kept there ahead.
-        std::map<int, int> waiting, wanted;
-        for (auto& config : Wanted<sichuan::NeedDanHongGao>(panel)) ++waiting[config.type];
-        auto later = Expected<sichuan::DanHongGaoConfig>(gamecore::FoodType::DanHongGao);
-        wanted = waiting;
-        for (auto& config : later) ++wanted[config.type];
+        // The cakes made: those in the basket, sliding into it too, and those
+        // filled on their pans, but none in the air to a customer.
+        std::vector<engine::Object*> served;
+        for (auto* need : Active<sichuan::NeedDanHongGao>(panel))
+            if (need->flyingFood()) served.push_back(need->flyingFood());
+        std::vector<sichuan::DoneDanHongGao*> cakes;  // those in the basket that can be served now
         std::map<int, int> have;
-        for (auto* cake : cakes) ++have[cake->GetConfig().type];
+        for (auto* cake : Active<sichuan::DoneDanHongGao>(panel)) {
+            if (cake->CanTap()) cakes.push_back(cake);
+            bool sliding = basket && basket->Holds(*cake) &&
+                           std::find(served.begin(), served.end(), &cake->object()) == served.end();
+            if (cake->CanTap() || sliding) ++have[cake->GetConfig().type];
+        }
         // A burnt cake counts until it is thrown away, and not at all where it must stay on its pan.
         for (auto* pan : pans)
             if (pan->State() == State::Done || (pan->State() == State::Hu && pan->curType != 0 && Binnable()))
                 ++have[pan->curType];
+        const engine::Ref<engine::Object>* sources[] = {&station.srcT1, &station.srcT2, &station.srcT3,
+                                                        &station.srcT4, &station.srcT5};
+        // The fillings wanted, the most pressing first: those of the waiting
+        // orders and, while that leaves a place free in the basket, those of
+        // the customers next to sit down, or with none coming one cake of each
+        // shown filling kept there ahead.
+        std::vector<int> queue;
+        for (auto& config : WantedMostPressingFirst<sichuan::NeedDanHongGao>(panel))
+            queue.push_back(config.type);
+        auto later = WithoutServed(Coming<sichuan::DanHongGaoConfig>(gamecore::FoodType::DanHongGao),
+                                   gamecore::FoodType::DanHongGao);
+        std::map<int, int> waiting, wanted;
+        for (int type : queue) ++waiting[type];
+        wanted = waiting;
+        for (auto& config : later) ++wanted[config.type];
         // Cakes kept ahead must leave the basket room for every cake still
         // wanted: a filled pan waits for a free place and burns meanwhile.
         int made = 0, missing = 0;
         for (auto& [type, count] : have) made += count;
         for (auto& [type, count] : waiting) missing += std::max(count - have[type], 0);
         bool roomAhead = basket && made + missing + 1 < int(basket->OpenSlots());
-        std::map<int, int> lacking;
-        for (int type = 1; type <= 5; ++type) {
-            bool keptAhead = roomAhead && later.empty() && Shown(*sources[type - 1]).has_value();
-            lacking[type] =
-                std::max(roomAhead ? wanted[type] : waiting[type], keptAhead ? 1 : 0) - have[type];
+        size_t waitingCount = queue.size();
+        for (auto& config : later) queue.push_back(config.type);
+        for (int type = 1; type <= 5 && later.empty(); ++type)
+            if (Shown(*sources[type - 1]) && wanted[type] == 0) queue.push_back(type);
+        // The fillings still lacking, in that order, after the cakes made; those
+        // for later only while the basket has room for them.
+        std::vector<int> lacking, lackingLater;
+        std::map<int, int> spare = have;
+        for (size_t i = 0; i < queue.size(); ++i) {
+            if (spare[queue[i]] > 0)
+                --spare[queue[i]];
+            else
+                (i < waitingCount || roomAhead ? lacking : lackingLater).push_back(queue[i]);
         }
         switch (phase) {
             case Phase::Burnt:
@@ -129,19 +150,17 @@ private:
                 if (std::none_of(pans.begin(), pans.end(),
                                  [](auto* p) { return p->State() == State::Wait_Type; }))
                     return std::nullopt;
-                // Wanted fillings first, then those kept ahead.
-                for (int type = 1; type <= 5; ++type)
-                    if (waiting[type] > have[type])
-                        if (auto move = Shown(*sources[type - 1])) return move;
-                for (int type = 1; type <= 5; ++type)
-                    if (lacking[type] > 0)
-                        if (auto move = Shown(*sources[type - 1])) return move;
-                // Batter nobody waits for any more still gets a filling rather than burn.
+                // The filling wanted first whose source is shown.
+                for (int type : lacking)
+                    if (auto move = Shown(*sources[type - 1])) return move;
+                // Batter nobody waits for any more still gets a filling rather than
+                // burn: one that a customer on the way will want, where there is one.
+                for (int type : lackingLater)
+                    if (auto move = Shown(*sources[type - 1])) return move;
                 return Shown(station.srcT1);
             }
             case Phase::Start: {
-                int lack = 0;
-                for (auto& [type, count] : lacking) lack += std::max(count, 0);
+                int lack = int(lacking.size());
                 int coming = int(std::count_if(pans.begin(), pans.end(), [](auto* p) {
                     return p->State() == State::Cooking || p->State() == State::Wait_Type;
                 }));
