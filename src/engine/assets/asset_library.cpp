@@ -3,6 +3,7 @@
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_names.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/packed_tree.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
@@ -29,44 +30,12 @@ std::string Key(std::string_view bundle, std::string_view name) {
     return std::string(bundle) + "|" + std::string(name);
 }
 
-// Far deeper than any tree the packer writes. The decoder recurses once a
-// level, so a corrupt entry of endlessly nested arrays would otherwise run it
-// off the stack.
-constexpr size_t kMaxTreeDepth = 256;
-
-// Builds the tree as the decoder reads it, and stops it past kMaxTreeDepth.
-class DepthLimitedTree : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    explicit DepthLimitedTree(Json& root) : json_sax_dom_parser(root, /*allow_exceptions_=*/true) {}
-    bool start_object(std::size_t size) { return Deeper() && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return Deeper() && json_sax_dom_parser::start_array(size); }
-    bool end_object() {
-        --depth_;
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array() {
-        --depth_;
-        return json_sax_dom_parser::end_array();
-    }
-    bool tooDeep() const { return depth_ > kMaxTreeDepth; }
-
-private:
-    bool Deeper() { return ++depth_ <= kMaxTreeDepth; }
-    size_t depth_ = 0;
-};
-
 Json DecodeTree(std::span<const uint8_t> bytes, std::string_view bundle, std::string_view name) {
-    Json tree;
-    DepthLimitedTree builder(tree);
     try {
-        Json::sax_parse(bytes.begin(), bytes.end(), &builder, Json::input_format_t::cbor);
+        return DecodePackedTree(bytes);
     } catch (const Json::exception& e) {
         throw AssetError(fmt::format("bundle {}: asset '{}' is corrupt ({})", bundle, name, e.what()));
     }
-    if (builder.tooDeep())
-        throw AssetError(fmt::format("bundle {}: asset '{}' is corrupt (nested more than {} deep)", bundle,
-                                     name, kMaxTreeDepth));
-    return tree;
 }
 
 // Starts unpacking an atlas page's pixels (its entry's bytes after width and height). One
