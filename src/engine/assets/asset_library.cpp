@@ -3,6 +3,7 @@
 #include "engine/assets/asset_kinds.h"
 #include "engine/assets/asset_names.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/packed_tree.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
@@ -31,7 +32,7 @@ std::string Key(std::string_view bundle, std::string_view name) {
 
 Json DecodeTree(std::span<const uint8_t> bytes, std::string_view bundle, std::string_view name) {
     try {
-        return Json::from_cbor(bytes.begin(), bytes.end());
+        return DecodePackedTree(bytes);
     } catch (const Json::exception& e) {
         throw AssetError(fmt::format("bundle {}: asset '{}' is corrupt ({})", bundle, name, e.what()));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/packed_tree.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -463,7 +464,7 @@ std::shared_ptr<const BundleDependencyTable> BundleDependencyTable::Read(const e
     auto table = std::make_shared<BundleDependencyTable>();
     try {
         auto bytes = platform.Bytes(*entry);
-        engine::Json tree = engine::Json::from_cbor(bytes.begin(), bytes.end());
+        engine::Json tree = engine::DecodePackedTree(bytes);
         for (auto& [name, list] : tree.items()) table->lists_[name] = list.get<std::vector<std::string>>();
     } catch (const engine::Json::exception& e) {
         throw engine::AssetError(

@@ -66,7 +66,8 @@ bool ConfigFile::Parse(std::istream& input) {
             if (line.size() < 3 || line.back() != ']') return false;
             size_t close = line.find(']', 1);
             std::string name(StringUtil::Trim(line.substr(1, close - 1)));
-            if (FindEntry(m_SectiontList, name) != m_SectiontList.end()) return false;
+            // A nameless section would be written back as "[]", which no longer reads.
+            if (name.empty() || FindEntry(m_SectiontList, name) != m_SectiontList.end()) return false;
             current = &m_SectiontList.emplace_back(std::move(name), Section{}).second;
             continue;
         }
@@ -74,7 +75,8 @@ bool ConfigFile::Parse(std::istream& input) {
         if (!current || equals == std::string_view::npos) return false;
         if (line.find('=', equals + 1) != std::string_view::npos) return false;
         std::string key(StringUtil::Trim(line.substr(0, equals)));
-        if (key.empty() || FindEntry(*current, key) != current->end()) return false;
+        // A key from an indented line may not start as a header does: written back, it would read as one.
+        if (key.empty() || key.front() == '[' || FindEntry(*current, key) != current->end()) return false;
         current->emplace_back(std::move(key), std::string(StringUtil::Trim(line.substr(equals + 1))));
     }
     if (input.bad()) throw std::ios_base::failure("the input could not be read");

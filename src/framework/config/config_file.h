@@ -1,8 +1,9 @@
 #pragma once
 // A small INI-style text file: named sections of string keys and values, with
 // typed getters and setters. Lines hold a "[section]" header or "key = value";
-// "#" starts a comment. A key before any section, an empty key, a second "=",
-// a line without "=" and a repeated section or key all reject the file.
+// "#" starts a comment. A key before any section, an empty key or section
+// name, a key that starts with "[", a second "=", a line without "=" and a
+// repeated section or key all reject the file.
 // Writing puts every section back in the order it was read or added; comments
 // are not kept.
 

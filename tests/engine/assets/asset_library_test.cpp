@@ -310,6 +310,47 @@ TEST_F(Library, ClipsTextsShadersAndTreesOfEveryKind) {
     EXPECT_EQ(recipe->name, "data/recipe");
 }
 
+// A bundle whose one entry holds `bytes`, with no checksum to match.
+std::shared_ptr<const engine::BundleFile> OneEntryBundle(std::string_view kind, std::string_view name,
+                                                         const std::vector<uint8_t>& bytes) {
+    std::vector<uint8_t> out;
+    auto put = [&](uint64_t value, size_t size) {
+        for (size_t i = 0; i < size; ++i) out.push_back(uint8_t(value >> (8 * i)));
+    };
+    out.insert(out.end(), engine::bundle::kMagic.begin(), engine::bundle::kMagic.end());
+    put(engine::bundle::kFormatVersion, 4);
+    put(0, 4);
+    put(1, 4);
+    put(kind.size(), 1);
+    out.insert(out.end(), kind.begin(), kind.end());
+    put(name.size(), 2);
+    out.insert(out.end(), name.begin(), name.end());
+    put(bytes.size(), 4);
+    put(0, 8);
+    put(bytes.size(), 8);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return engine::BundleFile::FromBytes(std::move(out), 0, "deep");
+}
+
+TEST_F(Library, ATreeNestedPastAnyThePackerWritesIsCorruptNotACrash) {
+    auto nested = [](size_t depth) {
+        std::vector<uint8_t> cbor(depth, 0x81);  // an array of one, over and over
+        cbor.push_back(0x80);                    // and an empty one at the bottom
+        return cbor;
+    };
+    library.AdoptBundle("deep", OneEntryBundle("data", "tree", nested(100)));
+    auto tree = std::static_pointer_cast<const engine::DataAsset>(library.ReadFrom("deep", "tree", "data"));
+    EXPECT_TRUE(tree->root->is_array());
+
+    library.AdoptBundle("deep", OneEntryBundle("data", "tree", nested(1'000'000)));
+    try {
+        library.ReadFrom("deep", "tree", "data");
+        FAIL() << "a tree a million arrays deep was read";
+    } catch (const AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("asset 'tree' is corrupt"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Library, AMaterialTreeGivesItsShaderBlendQueueAndFloatsAndAWrongKeyIsNamed) {
     const engine::AssetLoader* load = engine::FindAssetKind(engine::Material::kKind);
     ASSERT_NE(load, nullptr);

@@ -36,6 +36,9 @@ TEST(ConfigFile, RejectsMalformedLines) {
         "[main]\n[main]\n",         // a repeated section
         "[main]\na = 1\na = 2\n",   // a repeated key
         "[]\n",                     // too short for a header
+        "[ ]\n",                    // a header without a name
+        "[]x]\n",                   // the same, with more after its bracket
+        "[main]\n [a = b]\n",       // an indented header, which would read as a key "[a"
         "[main\n",                  // no closing bracket
     };
     for (const char* text : cases) {
