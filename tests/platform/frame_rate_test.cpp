@@ -153,7 +153,7 @@ TEST(FramePlan, OnlyAmbientMotionMovesAtTheAmbientRateAndKeepsItsPace) {
     auto played = Play(6, ambientOnly, 60);
     using Plan = platform::FramePlan;
     EXPECT_NEAR(played.Count(3, 6, true), 3 * Plan::kAmbientRate, 1);
-    EXPECT_NEAR(played.Count(3, 6, false), 3 * Plan::kAmbientRate / Plan::kCheckEvery, 1);
+    EXPECT_NEAR(played.Count(3, 6, false), 3.0 * Plan::kAmbientRate / Plan::kCheckEvery, 1);
     EXPECT_NEAR(played.LongestGap(3, 6, true), 1.0 / Plan::kAmbientRate, 1e-9)
         << "ambient frames come evenly";
     EXPECT_TRUE(played.frames.back().next.wakeForInput);

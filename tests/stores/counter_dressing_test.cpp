@@ -200,6 +200,7 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
         engine::Object& full = OpenPanel(stall, test::kScreenShapes[0], false);
         const std::vector<Place> places = Places();
         std::vector<float> fullCover;
+        fullCover.reserve(places.size());
         const std::vector<Area> fullShown = SeenCounterThings();
         for (const Place& place : places) fullCover.push_back(Covered(place.area, fullShown));
         ClosePanel(full);

@@ -56,6 +56,19 @@ bool HeldPlate::PutTopping(const engine::Ref<engine::Object>& topping) {
     return true;
 }
 
+bool FoodPlate::HasFood() const { return Shown(Food()); }
+
+void FoodPlate::Reset() {
+    HeldPlate::Reset();
+    SetShown(Food(), false);
+}
+
+bool FoodPlate::LandFood() {
+    if (HasFood() || !Food()) return false;
+    Land(Food());
+    return true;
+}
+
 void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order) {
     std::vector<size_t> shown = ShownSlots(order, SlotCount(item), holders.size());
     for (size_t i = 0; i < holders.size(); ++i) {
@@ -92,5 +105,6 @@ void ListenForRefill(gamecore::GameEventBehaviour& station, std::string_view eve
 }
 
 DEFINE_COMPONENT(HeldPlate);
+DEFINE_COMPONENT(FoodPlate);
 
 }  // namespace kit

@@ -51,6 +51,22 @@ private:
     mutable std::string stationRefill_;  // the station's refill event, once asked
 };
 
+// A plate whose food is one picture: it lands on the empty plate, and the
+// plate is empty again when it resets. The store names the picture, and
+// what goes with it or over it.
+class FoodPlate : public HeldPlate {
+    COMPONENT(FoodPlate, HeldPlate)
+
+public:
+    bool HasFood() const override;
+    void Reset() override;
+
+protected:
+    virtual const engine::Ref<engine::Object>& Food() const = 0;
+    // The food onto the plate; false when it holds food already or the scene gave no picture.
+    bool LandFood();
+};
+
 // Shows the holders `item`'s grade opens (by default the middle one alone at
 // grade 1) and has each make its plate.
 void OpenPlates(const PlateHolders& holders, UpgradeItem item, SlotOrder order = SlotOrder::MiddleFirst);

@@ -91,17 +91,6 @@ void MakeNiuHeItem::RestoreMake() {
 
 // ---- One plate ----
 
-bool DoneNiuHe::AddNiuHe() {
-    if (HasFood()) return false;
-    Land(niuHe);
-    return true;
-}
-
-void DoneNiuHe::Reset() {
-    HeldPlate::Reset();
-    SetShown(niuHe, false);
-}
-
 std::string DoneNiuHe::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Niu_He); }
 
 kit::OrderPlan NeedNiuHe::Describe() const {

@@ -41,17 +41,18 @@ protected:
     kit::CookPoses NamePoses() const override;
 };
 
-class DoneNiuHe : public kit::HeldPlate {
-    COMPONENT(DoneNiuHe, kit::HeldPlate)
+class DoneNiuHe : public kit::FoodPlate {
+    COMPONENT(DoneNiuHe, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> niuHe;
     FIELDS(niuHe)
 
     std::string GetSendFoodNotifyID() const override;
-    bool HasFood() const override { return kit::Shown(niuHe); }
-    void Reset() override;
-    bool AddNiuHe();
+    bool AddNiuHe() { return LandFood(); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return niuHe; }
 };
 
 class NeedNiuHe : public kit::PricedNeed {

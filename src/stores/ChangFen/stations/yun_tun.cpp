@@ -116,17 +116,6 @@ void MakeYunTunItem::RestoreMake() {
 
 // ---- One bowl ----
 
-bool DoneYunTun::AddYunTun() {
-    if (HasFood()) return false;
-    Land(yunTun);
-    return true;
-}
-
-void DoneYunTun::Reset() {
-    HeldPlate::Reset();
-    SetShown(yunTun, false);
-}
-
 std::string DoneYunTun::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yun_Tun); }
 
 std::string NeedYunTun::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Yun_Tun); }

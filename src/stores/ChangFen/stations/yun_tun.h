@@ -49,17 +49,18 @@ protected:
     void OnKaoHu() override;
 };
 
-class DoneYunTun : public kit::HeldPlate {
-    COMPONENT(DoneYunTun, kit::HeldPlate)
+class DoneYunTun : public kit::FoodPlate {
+    COMPONENT(DoneYunTun, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> yunTun;
     FIELDS(yunTun)
 
     std::string GetSendFoodNotifyID() const override;
-    bool HasFood() const override { return kit::Shown(yunTun); }
-    void Reset() override;
-    bool AddYunTun();
+    bool AddYunTun() { return LandFood(); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return yunTun; }
 };
 
 class NeedYunTun : public kit::NeedBase {

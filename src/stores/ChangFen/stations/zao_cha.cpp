@@ -6,6 +6,7 @@
 #include "gamecore/level/level_table.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 
@@ -101,10 +102,7 @@ kit::Recipe MakeZaoChaItem::Describe() const {
 
 kit::CookPoses MakeZaoChaItem::NamePoses() const { return {.cooking = "steam", .done = "done"}; }
 
-void MakeZaoChaItem::ShowKind() {
-    const engine::Ref<engine::Object>* pictures[] = {&zaoCha1, &zaoCha2, &zaoCha3, &zaoCha4};
-    for (int i = 0; i < 4; ++i) SetShown(*pictures[i], kind == i + 1);
-}
+void MakeZaoChaItem::ShowKind() { kit::ShowKind(kind, zaoCha1, zaoCha2, zaoCha3, zaoCha4); }
 
 engine::Routine MakeZaoChaItem::Making() {
     ShowKind();
@@ -130,9 +128,7 @@ void MakeZaoChaItem::RestoreMake() {
 
 void ZaoChaTypesRoot::SetType(ZaoChaType aType) {
     type = aType;
-    const engine::Ref<engine::Object>* pictures[] = {&type1, &type2, &type3, &type4};
-    for (int i = 0; i < 4; ++i) SetShown(*pictures[i], int(aType) == i + 1);
-    object().SetActive(aType != ZaoChaType::None);
+    kit::ShowKindIn(object(), int(aType), type1, type2, type3, type4);
 }
 
 bool DoneZaoCha::AddZaoCha(ZaoChaType type) {

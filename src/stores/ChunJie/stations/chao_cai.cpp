@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -157,7 +158,7 @@ bool DoneChunJieChaoCai::AddChaoCai(int kind) {
     if (HasFood()) return false;
     config.type = kind;
     SetShown(pan, false);
-    ShowKind(kind, chaoCai1, chaoCai2, chaoCai3);
+    kit::ShowKind(kind, chaoCai1, chaoCai2, chaoCai3);
     SetShown(smoke, true);
     Land(chaoCaiRoot);
     return true;
@@ -172,7 +173,7 @@ void DoneChunJieChaoCai::Reset() {
 
 // ---- The ordered stir-fry ----
 
-void NeedChunJieChaoCai::ShowOptions() { ShowKind(config.type, chaoCai1, chaoCai2, chaoCai3); }
+void NeedChunJieChaoCai::ShowOptions() { kit::ShowKind(config.type, chaoCai1, chaoCai2, chaoCai3); }
 
 std::string NeedChunJieChaoCai::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_Chun_Jie_Chao_Cai);

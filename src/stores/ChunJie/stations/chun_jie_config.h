@@ -8,7 +8,6 @@
 #include "gameplay/kit/dish_options.h"
 
 #include "engine/scene/enum_names.h"
-#include "engine/scene/shown.h"
 
 namespace chunjie {
 
@@ -28,13 +27,6 @@ struct KindOptions {
 };
 using NianGaoConfig = kit::OptionRecord<KindOptions>;
 using ChunJieChaoCaiConfig = kit::OptionRecord<KindOptions>;
-
-// Shows the picture of `kind` among a dish's pictures of its kinds, kind 1 first.
-template <class... Pictures>
-void ShowKind(int kind, const Pictures&... pictures) {
-    int each = 0;
-    (engine::SetShown(pictures, kind == ++each), ...);
-}
 
 struct LaRouOptions {
     bool haveJiang1 = false;

@@ -81,25 +81,16 @@ kit::StepPlan MakeKaoJiItem::Plan() const {
 // ---- One plate ----
 
 void DoneKaoJi::OnStart() {
-    HeldPlate::OnStart();
+    FoodPlate::OnStart();
     kit::BindTaps(tapArea2, *this, &DoneKaoJi::OnTap, &DoneKaoJi::OnDoubleTap);
 }
 
 std::string DoneKaoJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Kao_ji); }
 
-bool DoneKaoJi::HasFood() const { return Shown(kaoJi); }
-
 KaoJiConfig DoneKaoJi::GetConfig() const { return {Shown(peiCai)}; }
 
-bool DoneKaoJi::AddKaoJi() {
-    if (HasFood()) return false;
-    Land(kaoJi);
-    return true;
-}
-
 void DoneKaoJi::Reset() {
-    HeldPlate::Reset();
-    SetShown(kaoJi, false);
+    FoodPlate::Reset();
     SetShown(peiCai, false);
 }
 

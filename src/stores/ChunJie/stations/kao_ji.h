@@ -46,8 +46,8 @@ protected:
     kit::StepPlan Plan() const override;
 };
 
-class DoneKaoJi : public kit::HeldPlate, public KaoJiInterFace {
-    COMPONENT(DoneKaoJi, kit::HeldPlate)
+class DoneKaoJi : public kit::FoodPlate, public KaoJiInterFace {
+    COMPONENT(DoneKaoJi, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> kaoJi, peiCai;
@@ -57,12 +57,12 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     KaoJiConfig GetConfig() const override;
-    bool HasFood() const override;
-    bool AddKaoJi();
+    bool AddKaoJi() { return LandFood(); }
     bool AddPeiCai() { return PutTopping(peiCai); }
 
 protected:
     void OnStart() override;
+    const engine::Ref<engine::Object>& Food() const override { return kaoJi; }
 };
 
 class NeedKaoJi : public kit::MarkedOptionsNeed<DoneKaoJi> {

@@ -150,21 +150,18 @@ std::string DoneLaRou::GetSendFoodNotifyID() const { return std::string(GameEven
 
 std::string_view DoneLaRou::RefillEvent() const { return GameEvent::Request_Fill_La_Rou_Pan; }
 
-bool DoneLaRou::HasFood() const { return Shown(laRou); }
-
 LaRouConfig DoneLaRou::GetConfig() const { return {Shown(jiang1), Shown(jiang2)}; }
 
 bool DoneLaRou::AddLaRou() {
-    if (HasFood()) return false;
+    if (!LandFood()) return false;
     SetShown(pan, false);
-    Land(laRou);
     return true;
 }
 
 void DoneLaRou::Reset() {
-    HeldPlate::Reset();
+    FoodPlate::Reset();
     SetShown(pan, true);
-    for (auto* part : {&laRou, &jiang1, &jiang2}) SetShown(*part, false);
+    for (auto* part : {&jiang1, &jiang2}) SetShown(*part, false);
 }
 
 // ---- The ordered meat ----

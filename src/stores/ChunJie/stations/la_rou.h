@@ -82,8 +82,8 @@ private:
     kit::BusySign busySign_;  // a tap while the meat is still being sliced
 };
 
-class DoneLaRou : public kit::HeldPlate, public LaRouInterFace {
-    COMPONENT(DoneLaRou, kit::HeldPlate)
+class DoneLaRou : public kit::FoodPlate, public LaRouInterFace {
+    COMPONENT(DoneLaRou, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> pan, laRou, jiang1, jiang2;
@@ -92,13 +92,13 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     LaRouConfig GetConfig() const override;
-    bool HasFood() const override;
     bool AddLaRou();
     bool AddJiang1() { return PutTopping(jiang1); }
     bool AddJiang2() { return PutTopping(jiang2); }
 
 protected:
     std::string_view RefillEvent() const override;
+    const engine::Ref<engine::Object>& Food() const override { return laRou; }
 };
 
 class NeedLaRou : public kit::MarkedOptionsNeed<DoneLaRou> {

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -110,7 +111,7 @@ std::string DoneNianGao::GetSendFoodNotifyID() const { return std::string(GameEv
 
 void DoneNianGao::InitWithType(int type) {
     curType = type;
-    ShowKind(type, type1, type2);
+    kit::ShowKind(type, type1, type2);
 }
 
 void DoneNianGao::OnTap() {

@@ -265,20 +265,18 @@ void TaoPianChe::ResetState() {
 // ---- One plate ----
 
 void DoneTaoPian::OnStart() {
-    HeldPlate::OnStart();
+    FoodPlate::OnStart();
     kit::SetTouchable(tapImage, HasFood());
 }
 
 bool DoneTaoPian::AddTaoPian() {
-    if (HasFood()) return false;
-    Land(taoPian);
+    if (!LandFood()) return false;
     kit::SetTouchable(tapImage, true);
     return true;
 }
 
 void DoneTaoPian::Reset() {
-    HeldPlate::Reset();
-    SetShown(taoPian, false);
+    FoodPlate::Reset();
     kit::SetTouchable(tapImage, false);
 }
 

@@ -110,21 +110,21 @@ private:
     engine::Ref<engine::Object> instantEffect_;
 };
 
-class DoneTaoPian : public kit::HeldPlate {
-    COMPONENT(DoneTaoPian, kit::HeldPlate)
+class DoneTaoPian : public kit::FoodPlate {
+    COMPONENT(DoneTaoPian, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> tapImage, taoPian;
     FIELDS(tapImage, taoPian)
 
     std::string GetSendFoodNotifyID() const override { return std::string(GameEvent::Request_Send_Tao_Pian); }
-    bool HasFood() const override { return kit::Shown(taoPian); }
     bool CanThrow() const override { return false; }
     bool AddTaoPian();
     void Reset() override;
 
 protected:
     void OnStart() override;
+    const engine::Ref<engine::Object>& Food() const override { return taoPian; }
 };
 
 class NeedTaoPian : public kit::PricedNeed {

@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/touchable.h"
@@ -67,9 +68,7 @@ void MakeZhuChaItem::OnTapDone() {
 
 void ZhuChaTypesRoot::SetType(ZhuChaType aType) {
     type = aType;
-    SetShown(t1, type == ZhuChaType::T1);
-    SetShown(t2, type == ZhuChaType::T2);
-    object().SetActive(type != ZhuChaType::None);
+    kit::ShowKindIn(object(), int(aType), t1, t2);
 }
 
 // ---- One cup ----

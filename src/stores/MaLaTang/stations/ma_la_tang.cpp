@@ -8,6 +8,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
@@ -188,9 +189,8 @@ void MakeMaLaTangItem::RestoreMake() {
 
 void MaLaTangTypesRoot::SetType(MaLaTangType kind) {
     type = kind;
-    const engine::Ref<engine::Object>* pictures[] = {&type1, &type2, &type3, &type4};
-    for (int i = 0; i < 4; ++i) SetShown(*pictures[i], int(kind) == i + 1);
-    object().SetActive(kind != MaLaTangType::None);
+    // The noodles' place (Mian) shows with none of the portions' pictures.
+    kit::ShowKindIn(object(), int(kind), type1, type2, type3, type4);
 }
 
 std::string DoneMaLaTang::GetSendFoodNotifyID() const {

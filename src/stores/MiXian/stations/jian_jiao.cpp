@@ -71,18 +71,15 @@ std::string DoneJianJiao::GetSendFoodNotifyID() const {
 }
 
 void DoneJianJiao::Reset() {
-    HeldPlate::Reset();
-    for (auto* part : {&jianJiao, &jiang, &doneSmoke}) SetShown(*part, false);
+    FoodPlate::Reset();
+    for (auto* part : {&jiang, &doneSmoke}) SetShown(*part, false);
 }
 
 JianJiaoConfig DoneJianJiao::GetConfig() const { return {Shown(jiang)}; }
 
-bool DoneJianJiao::HasFood() const { return Shown(jianJiao); }
-
 bool DoneJianJiao::AddJianJiao() {
-    if (HasFood()) return false;
+    if (!LandFood()) return false;
     SetShown(doneSmoke, true);
-    Land(jianJiao);
     return true;
 }
 

@@ -43,8 +43,8 @@ protected:
     kit::CookPoses NamePoses() const override;
 };
 
-class DoneJianJiao : public kit::HeldPlate, public JianJiaoInterFace {
-    COMPONENT(DoneJianJiao, kit::HeldPlate)
+class DoneJianJiao : public kit::FoodPlate, public JianJiaoInterFace {
+    COMPONENT(DoneJianJiao, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> jianJiao, jiang, doneSmoke;
@@ -53,10 +53,12 @@ public:
     std::string GetSendFoodNotifyID() const override;
     void Reset() override;
     JianJiaoConfig GetConfig() const override;
-    bool HasFood() const override;
 
     bool AddJianJiao();
     bool AddJiang() { return PutTopping(jiang); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return jianJiao; }
 };
 
 class NeedJianJiao : public kit::MarkedOptionsNeed<DoneJianJiao> {

@@ -180,17 +180,6 @@ bool MakeCaiJianBingHintAnim::Pulses(CaiJianBingMakeState state) const {
 
 // ---- A plate ----
 
-bool DoneCaiJianBing::AddCaiJianBing() {
-    if (HasFood()) return false;
-    Land(caiJianBing);
-    return true;
-}
-
-void DoneCaiJianBing::Reset() {
-    HeldPlate::Reset();
-    SetShown(caiJianBing, false);
-}
-
 std::string DoneCaiJianBing::GetSendFoodNotifyID() const {
     return std::string(GameEvent::Request_Send_CaiJianBing);
 }

@@ -86,17 +86,18 @@ private:
 };
 
 // A plate that holds one pancake.
-class DoneCaiJianBing : public kit::HeldPlate {
-    COMPONENT(DoneCaiJianBing, kit::HeldPlate)
+class DoneCaiJianBing : public kit::FoodPlate {
+    COMPONENT(DoneCaiJianBing, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> caiJianBing;
     FIELDS(caiJianBing)
 
     std::string GetSendFoodNotifyID() const override;
-    bool HasFood() const override { return kit::Shown(caiJianBing); }
-    bool AddCaiJianBing();
-    void Reset() override;
+    bool AddCaiJianBing() { return LandFood(); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return caiJianBing; }
 };
 
 class NeedCaiJianBing : public kit::PricedNeed {

@@ -279,17 +279,6 @@ engine::Routine PaJiLuGuo::DelayDisable() {
 
 // ---- A plate ----
 
-bool DonePaJi::AddPaJi() {
-    if (HasFood()) return false;
-    Land(paJi);
-    return true;
-}
-
-void DonePaJi::Reset() {
-    HeldPlate::Reset();
-    SetShown(paJi, false);
-}
-
 std::string DonePaJi::GetSendFoodNotifyID() const { return std::string(GameEvent::Request_Send_Pa_Ji); }
 
 // ---- The ordered chicken ----

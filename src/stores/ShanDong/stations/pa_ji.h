@@ -137,17 +137,18 @@ private:
 };
 
 // A plate that holds one chicken.
-class DonePaJi : public kit::HeldPlate {
-    COMPONENT(DonePaJi, kit::HeldPlate)
+class DonePaJi : public kit::FoodPlate {
+    COMPONENT(DonePaJi, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> paJi;
     FIELDS(paJi)
 
     std::string GetSendFoodNotifyID() const override;
-    bool HasFood() const override { return kit::Shown(paJi); }
-    bool AddPaJi();
-    void Reset() override;
+    bool AddPaJi() { return LandFood(); }
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return paJi; }
 };
 
 class NeedPaJi : public kit::PricedNeed {

@@ -4,6 +4,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 
@@ -176,9 +177,7 @@ void SrcDoneZiBoChuan::OnFilled(engine::Object& /*slot*/) {
 
 void ZiBoChuanTypesRoot::SetType(ZiBoChuanType kind) {
     type = kind;
-    SetShown(type1, kind == ZiBoChuanType::Type1);
-    SetShown(type2, kind == ZiBoChuanType::Type2);
-    object().SetActive(kind != ZiBoChuanType::None);
+    kit::ShowKindIn(object(), int(kind), type1, type2);
 }
 
 // ---- The wrap plate ----

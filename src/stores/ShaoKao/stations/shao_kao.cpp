@@ -6,6 +6,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/running/game_logic.h"
 
@@ -158,9 +159,7 @@ void MakeShaoKaoItem::RestoreMake() {
 
 void ShaoKaoTypesRoot::SetType(int kind) {
     type = kind;
-    const engine::Ref<engine::Object>* pictures[] = {&douJin, &yuMi, &laJiao, &jiRou, &xia};
-    for (int i = 0; i < 5; ++i) SetShown(*pictures[i], kind == i + 1);
-    object().SetActive(kind != 0);
+    kit::ShowKindIn(object(), kind, douJin, yuMi, laJiao, jiRou, xia);
 }
 
 // ---- A finished skewer ----

@@ -7,6 +7,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/running/game_logic.h"
 
@@ -181,10 +182,7 @@ std::string_view MakeTieBanDanItem::OutEvent() const { return GameEvent::Request
 
 void TieBanShaoTypesRoot::SetType(int meat) {
     type = meat;
-    SetShown(youYu, meat == int(TieBanShaoType::You_Yu));
-    SetShown(niuPai, meat == int(TieBanShaoType::Niu_Pai));
-    SetShown(shengHao, meat == int(TieBanShaoType::Sheng_Hao));
-    object().SetActive(meat != 0);
+    kit::ShowKindIn(object(), meat, youYu, niuPai, shengHao);
 }
 
 // ---- A plate ----

@@ -1,6 +1,7 @@
 #include "stores/ShuiGuo/stations/fruit_plate.h"
 
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/sound.h"
 
 #include "actions/composite_actions.h"
@@ -13,8 +14,7 @@ namespace shuiguo {
 
 void FruitPicture::SetType(int fruit) {
     type = fruit >= 1 && fruit <= int(types.size()) ? fruit : 0;
-    for (size_t i = 0; i < types.size(); ++i) SetShown(types[i], int(i) + 1 == type);
-    object().SetActive(type != 0);
+    kit::ShowKindIn(object(), type, types);
 }
 
 void ShowFruits(const std::vector<engine::Ref<FruitPicture>>& slots, const std::vector<int>& fruits) {

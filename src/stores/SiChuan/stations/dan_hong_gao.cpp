@@ -5,6 +5,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/effects.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/running/game_logic.h"
 
@@ -175,9 +176,7 @@ void MakeDanHongGaoItem::RestoreMake() {
 
 void DanHongGaoTypesRoot::SetType(int filling) {
     type = FillingOf(filling) ? filling : 0;
-    const engine::Ref<engine::Object>* pictures[] = {&t1, &t2, &t3, &t4, &t5};
-    for (int i = 0; i < 5; ++i) SetShown(*pictures[i], type == i + 1);
-    object().SetActive(type != 0);
+    kit::ShowKindIn(object(), type, t1, t2, t3, t4, t5);
 }
 
 // ---- A finished cake ----

@@ -69,8 +69,7 @@ std::string DoneKaoChuan::GetSendFoodNotifyID() const {
 }
 
 bool DoneKaoChuan::AddKaoChuan() {
-    if (HasFood()) return false;
-    Land(kaoChuan);
+    if (!LandFood()) return false;
     if (houQiAnim && !ExecHandlers(GameEvent::Is_Have_Kao_Chuan_Hou_Qi_Anim)) {
         houQiAnim->object().SetActive(true);
         houQiAnim->CheckInstance();
@@ -79,8 +78,7 @@ bool DoneKaoChuan::AddKaoChuan() {
 }
 
 void DoneKaoChuan::Reset() {
-    HeldPlate::Reset();
-    SetShown(kaoChuan, false);
+    FoodPlate::Reset();
     if (houQiAnim) houQiAnim->object().SetActive(false);
 }
 

@@ -49,8 +49,8 @@ protected:
     void OnCreate() override;
 };
 
-class DoneKaoChuan : public kit::HeldPlate {
-    COMPONENT(DoneKaoChuan, kit::HeldPlate)
+class DoneKaoChuan : public kit::FoodPlate {
+    COMPONENT(DoneKaoChuan, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> kaoChuan;
@@ -58,9 +58,11 @@ public:
     FIELDS(kaoChuan, houQiAnim)
 
     std::string GetSendFoodNotifyID() const override;
-    bool HasFood() const override { return kit::Shown(kaoChuan); }
     bool AddKaoChuan();
     void Reset() override;
+
+protected:
+    const engine::Ref<engine::Object>& Food() const override { return kaoChuan; }
 };
 
 class NeedKaoChuan : public kit::PricedNeed {

@@ -119,30 +119,14 @@ void BoLuoWaDao::OnTap() {
 
 engine::Routine BoLuoWaDao::DoMake() {
     kit::PlayClip(skeletonAnim, cookingAnimName, {.loop = true, .speed = animSpeedScale});
-    StopAudioProcess();
-    audioRoutine = StartRoutine(AudioProcess());
+    audioProcess.Start(*this, audioInterval);
     co_await engine::Wait(instantFlash.Work(object(), instantCookEffect, cookTime, kLeadInSeconds));
     ExecHandlers(GameEvent::Request_Fill_Bo_Luo_Wan);
     PlayRefillAnim();
     kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});
-    StopAudioProcess();
+    audioProcess.Stop(*this);
     kit::PlayOnce("audio|shala_done");
     isInMake = false;
-}
-
-engine::Routine BoLuoWaDao::AudioProcess() {
-    while (true) {
-        kit::StopSound(audioId);
-        audioId = kit::PlayOnce("audio|bo_luo_wa");
-        co_await engine::Wait(audioInterval);
-    }
-}
-
-void BoLuoWaDao::StopAudioProcess() {
-    StopRoutine(audioRoutine);
-    audioRoutine = {};
-    kit::StopSound(audioId);
-    audioId = 0;
 }
 
 void BoLuoWaDao::PlayRefillAnim() {
@@ -157,7 +141,7 @@ void BoLuoWaDao::PlayRefillAnim() {
 
 void BoLuoWaDao::ResetState() {
     StopAllRoutines();
-    StopAudioProcess();
+    audioProcess.Stop(*this);
     if (actionNode) actionNode->StopAllActions();
     if (skeletonAnim) skeletonAnim->transform().SetLocalScale({1, 1, 1});
     instantFlash.Clear();
@@ -168,7 +152,7 @@ void BoLuoWaDao::ResetState() {
 void BoLuoWaDao::OnDestroy() {
     GameEventBehaviour::OnDestroy();
     if (actionNode) actionNode->StopAllActions();
-    kit::StopSound(audioId);
+    audioProcess.Stop(*this);
 }
 
 // ---- The bowl stock ----

@@ -12,6 +12,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/busy_sign.h"
+#include "gameplay/kit/chop_sound.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/instant_flash.h"
@@ -81,12 +82,10 @@ protected:
 private:
     void OnTap();
     engine::Routine DoMake();
-    engine::Routine AudioProcess();
-    void StopAudioProcess();
     void PlayRefillAnim();
 
-    engine::RoutineHandle audioRoutine;
-    kit::SoundId audioId = 0;
+    // The knife's knock, once every `audioInterval`; a stop cuts the one still heard.
+    kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop, "audio|bo_luo_wa"};
     kit::InstantFlash instantFlash;
     kit::BusySign busySign;  // a tap while the pineapple is still being hollowed
     std::unique_ptr<actions::CCNode> actionNode;

@@ -70,7 +70,7 @@ public:
     bool AddKaoYu() { return LandDish(); }
 
 protected:
-    const engine::Ref<engine::Object>& Dish() const override { return kaoYu; }
+    const engine::Ref<engine::Object>& Food() const override { return kaoYu; }
 };
 
 class NeedKaoYu : public kit::PricedMarkedNeed<DoneKaoYu> {

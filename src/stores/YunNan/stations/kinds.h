@@ -7,13 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 
-#include <vector>
-
 namespace yunnan {
-
-// Shows the picture of `kind` (counted from 1) alone under `root`, and the
-// root itself only when a kind is given.
-void ShowKind(engine::Object& root, const std::vector<engine::Ref<engine::Object>>& pictures, int kind);
 
 class GuoQiaoMiXianTypesRoot : public engine::Component {
     COMPONENT(GuoQiaoMiXianTypesRoot, engine::Component)

@@ -74,7 +74,7 @@ public:
     bool AddJi(MakeQiGuoJi& make);
 
 protected:
-    const engine::Ref<engine::Object>& Dish() const override { return qiGuoJi; }
+    const engine::Ref<engine::Object>& Food() const override { return qiGuoJi; }
 };
 
 class NeedQiGuoJi : public kit::PricedMarkedNeed<DoneQiGuoJi> {

@@ -3,8 +3,7 @@
 namespace yunnan {
 
 bool ToppedDishPlate::LandDish() {
-    if (HasFood() || !Dish()) return false;
-    Land(Dish());
+    if (!LandFood()) return false;
     SetShown(smokeDone, true);
     return true;
 }
@@ -16,8 +15,7 @@ bool ToppedDishPlate::AddP1() {
 }
 
 void ToppedDishPlate::Reset() {
-    HeldPlate::Reset();
-    SetShown(Dish(), false);
+    FoodPlate::Reset();
     SetShown(p1, false);
     SetShown(smokeDone, false);
 }

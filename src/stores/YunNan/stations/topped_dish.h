@@ -12,21 +12,19 @@
 
 namespace yunnan {
 
-class ToppedDishPlate : public kit::HeldPlate, public kit::OptionsHolder<ToppingConfig> {
-    COMPONENT(ToppedDishPlate, kit::HeldPlate)
+class ToppedDishPlate : public kit::FoodPlate, public kit::OptionsHolder<ToppingConfig> {
+    COMPONENT(ToppedDishPlate, kit::FoodPlate)
 
 public:
     engine::Ref<engine::Object> p1, smokeDone;
     FIELDS(p1, smokeDone)
 
     ToppingConfig GetConfig() const override { return {kit::Shown(p1)}; }
-    bool HasFood() const override { return kit::Shown(Dish()); }
     void Reset() override;
     // The topping goes only onto a plate that holds the dish.
     bool AddP1();
 
 protected:
-    virtual const engine::Ref<engine::Object>& Dish() const = 0;
     // The dish onto an empty plate.
     bool LandDish();
 };

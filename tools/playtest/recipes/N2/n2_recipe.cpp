@@ -134,6 +134,7 @@ private:
             // Nothing lacks now: the lanterns of the customers next to sit down, less the
             // ones no waiting order takes.
             std::vector<HuaDengConfig> spare;
+            spare.reserve(lanterns.size());
             for (auto* lantern : lanterns) spare.push_back(lantern->GetConfig());
             for (auto& want : Wanted<n2::NeedHuaDeng, HuaDengConfig>(panel)) Remove(spare, want);
             open = Coming<HuaDengConfig>(gamecore::FoodType::HuaDeng);
