@@ -74,7 +74,6 @@ void CustomerLimitCondition::OnStart() {
     Listen(gamecore::GameEvent::Customer_Exit_Start, &CustomerLimitCondition::OnCustomerExitStart);
     Listen(gamecore::GameEvent::Revive_Customer_Limit, &CustomerLimitCondition::OnNotifyRevive);
     entryLeft = exitLeft = customerLimit;
-    if (entryLeftCaption) captionHome_ = entryLeftCaption->object().transform().localPosition();
     UpdateEntryLeftText();
 }
 
@@ -106,15 +105,8 @@ void CustomerLimitCondition::UpdateEntryLeftText() {
         entryLeftTxt->SetText(std::to_string(std::max(entryLeft, 0)));
         entryLeftTxt->object().SetActive(coming);
     }
-    if (!entryLeftCaption) return;
-    const char* caption = coming ? kComingTerm : kAllHereTerm;
-    if (entryLeftCaption->term != caption) {
-        entryLeftCaption->term = caption;
-        entryLeftCaption->Refresh();
-    }
-    // Alone, the words move up to the pill's middle line.
-    entryLeftCaption->object().transform().SetLocalPosition(
-        coming ? captionHome_ : glm::vec3(captionHome_.x, 0, captionHome_.z));
+    if (entryLeftCaption) entryLeftCaption->object().SetActive(coming);
+    if (allHereCaption) allHereCaption->object().SetActive(!coming);
 }
 
 void CustomerLimitCondition::OnRevive() {

@@ -47,15 +47,13 @@ public:
     static constexpr int kReviveCustomers = 3;
     static constexpr double kEntryTextDelay = 2;
 
-    // The words under the number: how many are still coming, or, at none,
-    // that everyone is here, which a bare "0 more coming" would not say. At
-    // none the words stand alone in the middle of the pill, with no "0".
-    static constexpr const char* kComingTerm = "level_customers_to_come";
-    static constexpr const char* kAllHereTerm = "level_customers_all_here";
-
+    // The words under the number say that more are coming. At none, the
+    // number goes and other words fill the pill alone: everyone is here,
+    // which a bare "0 more coming" would not say.
     engine::Ref<engine::Text> entryLeftTxt;
     engine::Ref<framework::ui::TermLabel> entryLeftCaption;
-    FIELDS(entryLeftTxt, entryLeftCaption)
+    engine::Ref<framework::ui::TermLabel> allHereCaption;
+    FIELDS(entryLeftTxt, entryLeftCaption, allHereCaption)
 
     int customerLimit = 0;  // set from the level before the widget starts
     int entryLeft = 0;      // customers that may still walk in
@@ -76,9 +74,6 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
-
-private:
-    glm::vec3 captionHome_{0};  // the words' place under the number
 };
 
 // Shows whole seconds left, rounded up.

@@ -199,29 +199,48 @@ float Guide::FitBoardToTip() {
     return board->size().x - boardSize_->x;
 }
 
-// A widened board grows away from its target, so that it covers no more of
-// what the spotlight shows; one that still reaches over the near side of a
-// target beside it steps back off it, so that the target shows whole.
+// A widened board grows towards the screen's middle, so that it covers no
+// more of what the spotlight shows; one that still reaches over the near side
+// of a target beside it steps back off it, so that the target shows whole.
+// Last, a board that would run off a side of the screen comes back in, as
+// far as its tail still reaches the target.
 void Guide::PlaceBoard(float widened) {
     glm::vec3 at = guideData_->tipsPos;
     if (guideData_->tipsPlace != gamecore::TipsPlace::AtTipsPos) at += BesideTarget(guideData_->tipsPlace);
     tipsBoard->transform().SetLocalPosition(at);
     // A board beside the target stands clear of it at its own width already.
     if (guideData_->tipsPlace == gamecore::TipsPlace::RightOfTarget) return;
-    glm::vec2 corners[4];
+    engine::Transform* onto = tipsBoard->transform().parent();
     engine::RectTransform* board = tipsBoard->object().rect();
-    if (!board || !TargetCorners(tipsBoard->object(), corners)) return;
-    float targetX = (corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4;
-    if (widened > 0) at.x += targetX < 0 ? widened / 2 : -widened / 2;
-    glm::vec4 r = board->rect();
-    float boardLeft = r.x + at.x - guideData_->tipsPos.x, boardRight = boardLeft + r.z;
+    glm::vec2 corners[4];
+    if (!onto || !board || !TargetCorners(onto->object(), corners)) return;
     float low = corners[0].x, high = corners[0].x;
     for (const glm::vec2& corner : corners) {
         low = std::min(low, corner.x);
         high = std::max(high, corner.x);
     }
+    float targetX = (low + high) / 2;
+    // The root canvas covers the screen.
+    auto* canvas = tipsBoard->object().GetInParent<engine::Canvas>();
+    if (!canvas) return;
+    glm::vec2 screen[4];
+    Corners(canvas->rootCanvas().object(), onto->object(), screen);
+    float left = std::min({screen[0].x, screen[1].x, screen[2].x, screen[3].x});
+    float right = std::max({screen[0].x, screen[1].x, screen[2].x, screen[3].x});
+    if (widened > 0) at.x += targetX < (left + right) / 2 ? widened / 2 : -widened / 2;
+    glm::vec4 r = board->rect();
+    float boardLeft = at.x + r.x, boardRight = boardLeft + r.z;
     if (targetX < boardLeft && high > boardLeft) at.x += high - boardLeft;
     if (targetX > boardRight && low < boardRight) at.x -= boardRight - low;
+    boardLeft = at.x + r.x;
+    boardRight = boardLeft + r.z;
+    // Never so far in that the tail could no longer reach the target's middle.
+    if (r.z <= right - left - 2 * kBoardOffEdge) {
+        float in = std::min(left + kBoardOffEdge - boardLeft, targetX - kTailFromCorner - boardLeft);
+        float back = std::min(boardRight - (right - kBoardOffEdge), boardRight - kTailFromCorner - targetX);
+        if (in > 0) at.x += in;
+        if (back > 0) at.x -= back;
+    }
     tipsBoard->transform().SetLocalPosition(at);
 }
 

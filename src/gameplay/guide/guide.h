@@ -39,6 +39,7 @@ public:
     static constexpr float kWidenStep = 20;
     static constexpr float kFaceRadius = 75;    // a second spotlight on a point: a face
     static constexpr float kBesideTarget = 36;  // room for the tail between a board and its target
+    static constexpr float kBoardOffEdge = 10;  // design units a board keeps from the screen's sides
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;

@@ -8,6 +8,9 @@
 #include "gameplay/conditions/count_condition.h"
 #include "gameplay/conditions/endless_conditions.h"
 #include "gameplay/conditions/limit_conditions.h"
+#include "playerdata/localization/localization.h"
+
+#include "engine/text/font_library.h"
 
 namespace {
 
@@ -96,13 +99,15 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     EXPECT_EQ(limit.entryLeftTxt->text, "10") << "the number follows when the customer arrives";
     Seconds(2.1);
     EXPECT_EQ(limit.entryLeftTxt->text, "1");
-    ASSERT_TRUE(limit.entryLeftCaption);
-    EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kComingTerm);
+    ASSERT_TRUE(limit.entryLeftCaption && limit.allHereCaption);
+    EXPECT_TRUE(limit.entryLeftCaption->object().activeSelf());
+    EXPECT_FALSE(limit.allHereCaption->object().activeSelf());
     Fire(gamecore::GameEvent::Customer_Entry_Start);
     EXPECT_TRUE(game.isPauseCustomerEntry);
     Seconds(2.1);
     EXPECT_EQ(limit.entryLeftTxt->text, "0");
-    EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kAllHereTerm) << "not \"0 more coming\"";
+    EXPECT_TRUE(limit.allHereCaption->object().activeSelf());
+    EXPECT_FALSE(limit.entryLeftCaption->object().activeSelf()) << "not \"0 more coming\"";
     EXPECT_FALSE(limit.entryLeftTxt->object().activeSelf()) << "the words alone, not \"0 all here\"";
     for (int i = 0; i < 9; ++i) Fire(gamecore::GameEvent::Customer_Exit_Start);
     EXPECT_TRUE(ends.empty());
@@ -116,13 +121,39 @@ TEST_F(Limits, TheCustomerLimitStopsEntriesAtTheLastCustomerAndEndsWhenItLeaves)
     Press(offer->reviveBtn);
     EXPECT_EQ(limit.entryLeftTxt->text, "3") << "at once";
     EXPECT_TRUE(limit.entryLeftTxt->object().activeSelf());
-    EXPECT_EQ(limit.entryLeftCaption->term, CustomerLimitCondition::kComingTerm);
+    EXPECT_TRUE(limit.entryLeftCaption->object().activeSelf());
+    EXPECT_FALSE(limit.allHereCaption->object().activeSelf());
     EXPECT_FALSE(game.isPauseCustomerEntry);
     Fire(gamecore::GameEvent::Customer_Give_Zan);
     for (int i = 0; i < 3; ++i) Fire(gamecore::GameEvent::Customer_Entry_Start);
     EXPECT_TRUE(game.isPauseCustomerEntry);
     for (int i = 0; i < 3; ++i) Fire(gamecore::GameEvent::Customer_Exit_Start);
     EXPECT_EQ(ends, std::vector<bool>{true});
+}
+
+// "all here" stands alone where the number stood: in every language it reads
+// near the number's size, in at most two lines, inside the pill.
+TEST_F(Limits, AllHereReadsAtThePillsSizeInEveryLanguage) {
+    playerdata::Localization& texts = *playerdata::Localization::Active();  // the fixture's
+    level.customerLimit = 1;
+    SetGoal(gamecore::LevelConditionType::Zan_Count, 1, 2, 3);
+    Open();
+    auto& limit = *Widget<CustomerLimitCondition>();
+    Fire(gamecore::GameEvent::Customer_Entry_Start);
+    Seconds(2.1);
+    ASSERT_TRUE(limit.allHereCaption && limit.allHereCaption->object().activeSelf());
+    auto* words = limit.allHereCaption->object().Get<engine::Text>();
+    auto* value = limit.entryLeftTxt.get();
+    for (std::string_view language : playerdata::kLanguages) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        engine::FontLibrary::Get().SetLanguage(language);
+        Frames(1);
+        EXPECT_EQ(words->text, texts.Text("level_customers_all_here")) << language;
+        EXPECT_GE(words->shownFontSize(), 0.7f * value->fontSize) << language << ": " << words->text;
+        EXPECT_LE(words->shownLineCount(), 2) << language;
+    }
+    texts.SetLanguage("en");
+    engine::FontLibrary::Get().SetLanguage("en");
 }
 
 TEST_F(Limits, TheEndlessClockIsRefilledByDishesUpToItsStartAndEndsTheLevelWhenEmpty) {

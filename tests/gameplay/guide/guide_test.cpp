@@ -325,6 +325,36 @@ TEST_F(GuideOverlay, ABoardAskedBesideItsTargetStandsJustByItWhereverItMoved) {
     EXPECT_FLOAT_EQ(at.y, 40);
 }
 
+// A board over a button at a side of the screen, as the map's row of buttons
+// has them, stays whole on the screen; one widened for a long tip grows
+// towards the screen's middle, not over the edge.
+TEST_F(GuideOverlay, ABoardByTheScreensSideStaysOnTheScreen) {
+    const float half = tip->rect()->size().x / 2;  // the screen reaches 667 from the middle
+    struct Case {
+        float targetX;
+        std::string tips;
+        float left, right;  // where the board must reach no further
+    };
+    const std::string longTip = "You earned an achievement! Tap here to collect the reward it brings you";
+    for (const Case& c :
+         {Case{-600, "Tap here", -657, 0}, Case{600, "Tap here", 0, 657}, Case{-600, longTip, -657, 657},
+          Case{600, longTip, -657, 657}, Case{0, "Tap here", -half, half}}) {
+        SCOPED_TRACE(testing::Message() << c.targetX << ": " << c.tips);
+        overlay->SetActive(false);
+        target->rect()->SetAnchoredPosition({c.targetX, -250});
+        auto step = Step(GuideEventType::Click, true);
+        step->tips = c.tips;
+        step->tipsPlace = gamecore::TipsPlace::AboveTarget;
+        Notify(step);
+        Frame();
+        ASSERT_TRUE(tip->activeSelf());
+        float x = tip->transform().localPosition().x, width = tip->rect()->size().x;
+        EXPECT_GE(x - width / 2, c.left - 0.01f);
+        EXPECT_LE(x + width / 2, c.right + 0.01f);
+        if (width > 2 * half) EXPECT_LT(std::abs(x), std::abs(c.targetX)) << "it grew towards the middle";
+    }
+}
+
 TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     auto step = Step(GuideEventType::Tap, true);
     step->tips = "Tap the griddle";
