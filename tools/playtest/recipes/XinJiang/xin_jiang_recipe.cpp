@@ -99,12 +99,15 @@ private:
                     if (want && dish->GetConfig() == *want) return Move{TapTarget(*dish->food)};
                 return std::nullopt;
             case Phase::Clear: {
-                for (auto& [dish, want] : assigned)
-                    if (!want && Binnable(dish->GetConfig() != ToppingsConfig{}))
-                        return Move{TapTarget(*dish->food), true};
                 bool room =
                     std::any_of(trays.begin(), trays.end(), [](auto* t) { return t->canFillBaoZiCount > 0; });
                 bool baked = pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Done) > 0;
+                // Baked naan with no tray to land on burns in the pit: a plain
+                // tray nobody waits for goes first, as it would with a topping.
+                bool stuck = pit.curState() == Pit::Done && baked && !room;
+                for (auto& [dish, want] : assigned)
+                    if (!want && Binnable(stuck || dish->GetConfig() != ToppingsConfig{}))
+                        return Move{TapTarget(*dish->food), true};
                 if (pit.curState() == Pit::Done && baked && room && tapArea) return Move{tapArea};
                 return std::nullopt;
             }
