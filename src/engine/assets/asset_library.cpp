@@ -210,9 +210,10 @@ AssetLibrary::AssetLibrary(std::filesystem::path folder) : folder_(std::move(fol
         for (auto& [kind, names] : catalog.items()) {
             auto& byName = catalog_[kind];
             for (auto& [global, where] : names.items()) {
-                Location location{where.at(0).get<std::string>(), where.at(1).get<std::string>()};
-                globalNames_[Key(location.bundle, location.name)] = global;
-                byName.emplace(global, std::move(location));
+                const std::string& bundle = *bundleNames_.insert(where.at(0).get<std::string>()).first;
+                auto [placed, added] =
+                    byName.emplace(global, Placed{&bundle, where.at(1).get<std::string>()});
+                if (added) globalNames_[{bundle, placed->second.name}] = placed->first;
             }
         }
     } catch (const Json::exception& e) {
@@ -228,7 +229,7 @@ std::optional<AssetLibrary::Location> AssetLibrary::Locate(std::string_view kind
     if (byKind == catalog_.end()) return std::nullopt;
     auto it = byKind->second.find(global);
     if (it == byKind->second.end()) return std::nullopt;
-    return it->second;
+    return Location{*it->second.bundle, it->second.name};
 }
 
 const std::vector<std::string>& AssetLibrary::Dependencies(std::string_view bundle) const {
@@ -255,8 +256,8 @@ void AssetLibrary::CloseBundle(std::string_view bundle) {
 }
 
 std::string AssetLibrary::GlobalName(std::string_view bundle, std::string_view own) const {
-    auto it = globalNames_.find(Key(bundle, own));
-    return it == globalNames_.end() ? Key(bundle, own) : it->second;
+    auto it = globalNames_.find({bundle, own});
+    return it == globalNames_.end() ? Key(bundle, own) : std::string(it->second);
 }
 
 std::optional<AssetLibrary::Location> AssetLibrary::Resolve(std::string_view kind, std::string_view name,

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,8 @@ public:
     // Reads the manifest and the platform bundle; throws AssetError naming what is wrong.
     explicit AssetLibrary(std::filesystem::path folder = DefaultFolder());
     ~AssetLibrary() override;
+    AssetLibrary(const AssetLibrary&) = delete;  // its tables point into each other
+    AssetLibrary& operator=(const AssetLibrary&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
     const Manifest& manifest() const { return manifest_; }
@@ -103,11 +106,19 @@ private:
                                   std::string_view page);
     std::string GlobalName(std::string_view bundle, std::string_view own) const;
 
+    // Where a catalogued asset lies: its bundle's name is held once, in bundleNames_, for the
+    // thousands of entries that share a few hundred bundles.
+    struct Placed {
+        const std::string* bundle;
+        std::string name;
+    };
+
     std::filesystem::path folder_;
     Manifest manifest_;
-    std::map<std::string, std::map<std::string, Location, std::less<>>, std::less<>>
-        catalog_;                                                  // kind -> name
-    std::map<std::string, std::string, std::less<>> globalNames_;  // "bundle|own"
+    std::set<std::string, std::less<>> bundleNames_;
+    std::map<std::string, std::map<std::string, Placed, std::less<>>, std::less<>> catalog_;  // kind -> name
+    // Each catalogued bundle and own name's global name, all three seen in the tables above.
+    std::map<std::pair<std::string_view, std::string_view>, std::string_view> globalNames_;
     std::map<std::string, std::vector<std::string>, std::less<>> dependencies_;
     std::map<std::string, std::set<std::string>, std::less<>> pagesDrawn_;  // "bundle|page" by bundle
     std::map<std::string, std::shared_ptr<const BundleFile>, std::less<>> open_;

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 
@@ -83,7 +84,8 @@ struct VariantOrder {
 
 struct Registry {
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
-    std::map<VariantKey, std::unique_ptr<ShaderProgram>, VariantOrder> programs;
+    // Variants that compile to the same text share one program.
+    std::map<VariantKey, std::shared_ptr<ShaderProgram>, VariantOrder> programs;
     std::set<std::string, std::less<>> reported;         // names already logged as missing or broken
     std::set<VariantKey, VariantOrder> broken;           // variants that draw with the default
     std::map<std::string, bool, std::less<>> readsTime;  // by shader name, filled when asked
@@ -126,6 +128,27 @@ GLuint CompileStage(GLenum stage, const std::string& prelude, const std::string&
         return 0;
     }
     return shader;
+}
+
+// Whether the text names `word` as a whole identifier, as a keyword or PASS must be to change it.
+bool Names(std::string_view text, std::string_view word) {
+    auto isIdentifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        size_t end = at + word.size();
+        if ((at == 0 || !isIdentifier(text[at - 1])) && (end == text.size() || !isIdentifier(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The variant that compiles to the same program: without the keywords the text never names,
+// and pass 0 for a text that never names PASS. A material's keyword for another shader, or a
+// mask's stencil shape on a shader that ignores it, then costs no program of its own.
+VariantKey Effective(const Shader& shader, int pass, const std::set<std::string>& keywords) {
+    VariantKey key{shader.name, Names(shader.source, "PASS") ? pass : 0, {}};
+    for (const std::string& keyword : keywords)
+        if (Names(shader.source, keyword)) key.keywords.insert(keyword);
+    return key;
 }
 
 // Links one variant; returns 0 with the compiler's words in `error`.
@@ -206,6 +229,10 @@ void ShaderProgram::SetSampler(int location, int unit) {
 void ShaderLibrary::Add(std::shared_ptr<const Shader> shader) {
     auto& r = registry();
     std::string name = shader->name;
+    // The same text again (a second blur panel adding its shader) keeps the programs it compiled.
+    if (auto known = r.shaders.find(name);
+        known != r.shaders.end() && known->second->source == shader->source)
+        return;
     std::erase_if(r.programs, [&](auto& entry) { return entry.first.name == name; });
     r.reported.erase(name);
     std::erase_if(r.broken, [&](auto& key) { return key.name == name; });
@@ -239,6 +266,16 @@ ShaderProgram& ShaderLibrary::Program(std::string_view name, int pass,
     VariantKey key{std::string(name), pass, keywords};
 
     auto shader = Find(name);
+    if (shader) {
+        VariantKey same = Effective(*shader, pass, keywords);
+        if (VariantOrder{}(same, key) || VariantOrder{}(key, same)) {
+            ShaderProgram& program = Program(name, same.pass, same.keywords);
+            auto it = r.programs.find(View(same));
+            // A variant that fails draws with the default, which it does not name.
+            if (it != r.programs.end() && it->second.get() == &program) r.programs[key] = it->second;
+            return program;
+        }
+    }
     std::string error = "no shader of that name";
     GLuint handle = shader ? Link(*shader, pass, keywords, error) : 0;
     if (!handle) {
@@ -252,7 +289,7 @@ ShaderProgram& ShaderLibrary::Program(std::string_view name, int pass,
             return Program(kDefault);
         }
     }
-    auto program = std::unique_ptr<ShaderProgram>(new ShaderProgram);
+    auto program = std::shared_ptr<ShaderProgram>(new ShaderProgram);
     program->handle_ = handle;
     program->generation_ = GraphicsDevice::Generation();
     auto& slot = r.programs[key];

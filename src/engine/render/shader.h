@@ -71,6 +71,7 @@ private:
 // them white, 1 all white and 0 as drawn. The asset library adds the rest.
 class ShaderLibrary {
 public:
+    // A shader of a known name with new text replaces it, and its programs; the same text keeps them.
     static void Add(std::shared_ptr<const Shader> shader);
     static std::shared_ptr<const Shader> Find(std::string_view name);
     // Whether the named shader's text names _Time, so that its pixels may change from frame to
@@ -79,6 +80,8 @@ public:
 
     // The program for a pass of the named shader; an unknown shader or one
     // that does not compile is logged once and draws with "ui/default".
+    // Variants that differ only in keywords the shader's text never names (or
+    // in the pass, for a text that never names PASS) share one program.
     static ShaderProgram& Program(std::string_view name, int pass = 0,
                                   const std::set<std::string>& keywords = {});
     static constexpr std::string_view kDefault = "ui/default";

@@ -123,14 +123,15 @@ Texture& Texture::White() {
     return *white;
 }
 
-std::shared_ptr<Texture> Texture::Coverage(int width, int height) {
+std::shared_ptr<Texture> Texture::Coverage(int width, int height, PixelSource redraw) {
     if (width <= 0 || height <= 0) {
         log::Error("a coverage texture cannot have {}x{} pixels", width, height);
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture(width, height, Filter::Linear));
     texture->channels_ = 1;
-    texture->pixels_.assign(texture->byteSize(), 0);
+    texture->source_ = std::move(redraw);
+    if (!texture->source_) texture->pixels_.assign(texture->byteSize(), 0);
     return texture;
 }
 
@@ -148,6 +149,7 @@ Texture::~Texture() {
 void Texture::Restore() const {
     if (!pixels_.empty() || !source_) return;
     pixels_ = source_();
+    patches_.clear();  // the source gives what they hold
     if (pixels_.size() == byteSize()) return;
     // An empty answer was logged by the source, which knows what it reads.
     if (!pixels_.empty())
@@ -175,6 +177,20 @@ void Texture::NoteOpacity(std::vector<uint8_t>& blocks, int width, int firstRow,
         for (int x = 0; x < width; ++x, alpha += channels)
             if (*alpha != 255) line[x / kOpacityBlock] = 0;
     }
+}
+
+// Blocks a patch touches are taken as not opaque: telling otherwise needs the pixels around it,
+// which memory does not hold. Too few opaque blocks only draws more than it must.
+void Texture::NotePatchesOpacity() {
+    if (opaqueBlocks_.size() != OpacityBlocks(width_, height_)) {
+        opaqueBlocks_.assign(OpacityBlocks(width_, height_), 0);
+        return;
+    }
+    int across = (width_ + kOpacityBlock - 1) / kOpacityBlock;
+    for (const Patch& patch : patches_)
+        for (int by = patch.y / kOpacityBlock; by * kOpacityBlock < patch.y + patch.height; ++by)
+            for (int bx = patch.x / kOpacityBlock; bx * kOpacityBlock < patch.x + patch.width; ++bx)
+                opaqueBlocks_[size_t(by) * size_t(across) + size_t(bx)] = 0;
 }
 
 bool Texture::OpaqueWithin(glm::vec2 low, glm::vec2 high) const {
@@ -424,6 +440,30 @@ void Texture::Apply(int x, int y, int width, int height) {
     ++version_;
 }
 
+void Texture::Write(int x, int y, int width, int height, const uint8_t* from, size_t stride) {
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ || y + height > height_) {
+        log::Error("a rectangle of {}x{} pixels at {}, {} written outside a texture of {}x{}", width, height,
+                   x, y, width_, height_);
+        return;
+    }
+    const size_t rowBytes = size_t(width) * size_t(channels_);
+    bool onlyOnCard = pixels_.empty() && source_ && !onDevice_ && handle_ &&
+                      deviceGeneration_ == GraphicsDevice::Generation() && uploadedVersion_ != 0;
+    if (onlyOnCard) {
+        Patch& patch = patches_.emplace_back(Patch{x, y, width, height, {}});
+        patch.pixels.resize(rowBytes * size_t(height));
+        for (int row = 0; row < height; ++row)
+            std::memcpy(&patch.pixels[size_t(row) * rowBytes], from + size_t(row) * stride, rowBytes);
+    } else {
+        Restore();
+        if (pixels_.size() != byteSize()) return;  // on the card only: nothing to write to
+        for (int row = 0; row < height; ++row)
+            std::memcpy(&pixels_[(size_t(y + row) * size_t(width_) + size_t(x)) * size_t(channels_)],
+                        from + size_t(row) * stride, rowBytes);
+    }
+    Apply(x, y, width, height);
+}
+
 uint32_t Texture::PixelAt(int x, int y) const {
     const std::vector<uint8_t>& all = pixels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || all.size() < byteSize()) return 0;
@@ -489,17 +529,21 @@ unsigned Texture::DeviceHandle() {
     // A new size on the card takes the whole picture, as a new texture does.
     bool whole = fresh || uploadedVersion_ == 0 || card != onCard_;
     if (!whole && uploadedVersion_ == version_) return handle_;  // the screen changed, not its size here
-    // Whole pictures from a band source go to the card without being held whole here.
+    // Whole pictures from a band source go to the card without being held whole here, and what
+    // was written to one the card holds goes as it was written.
     bool inBands = !onDevice_ && whole && pixels_.empty() && bands_ && !edited_;
-    if (!onDevice_ && !inBands) Restore();
-    if (!onDevice_ && !inBands && pixels_.size() != byteSize()) {
+    bool patching = !onDevice_ && !whole && pixels_.empty() && source_ && !edited_;
+    if (!onDevice_ && !inBands && !patching) Restore();
+    if (!onDevice_ && !inBands && !patching && pixels_.size() != byteSize()) {
         log::Error("texture of {}x{} pixels now holds {} bytes; keeping what the card has", width_, height_,
                    pixels_.size());
         uploadedVersion_ = version_;
         return handle_;
     }
     // What goes to the card now says which of its blocks are opaque; every block starts so.
-    if (!onDevice_) {
+    if (patching) {
+        NotePatchesOpacity();
+    } else if (!onDevice_) {
         opaqueBlocks_.assign(OpacityBlocks(width_, height_), 1);
         if (!inBands) NoteOpacity(opaqueBlocks_, width_, 0, height_, pixels_.data(), channels_);
     }
@@ -531,6 +575,10 @@ unsigned Texture::DeviceHandle() {
     } else if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, cardFormat, width_, height_, 0, format, GL_UNSIGNED_BYTE,
                      pixels_.data());
+    } else if (patching) {
+        for (const Patch& patch : patches_)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, format,
+                            GL_UNSIGNED_BYTE, patch.pixels.data());
     } else {
         // Only what changed: a glyph or two in a large atlas is a few rows, not the whole picture.
         bool part = changed_[0] < changed_[2];
@@ -542,6 +590,7 @@ unsigned Texture::DeviceHandle() {
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
     prepared_.reset();  // sent another way, or for another screen
+    std::vector<Patch>().swap(patches_);
     onCard_ = card;
     std::fill(std::begin(changed_), std::end(changed_), 0);
     uploadedVersion_ = version_;

@@ -54,8 +54,10 @@ public:
     // One white pixel: graphics without a picture draw with it, so plain colour batches like pictures.
     static Texture& White();
     // An editable texture of one coverage byte a pixel, all clear: a quarter of the memory of
-    // white RGBA pixels, which it draws as.
-    static std::shared_ptr<Texture> Coverage(int width, int height);
+    // white RGBA pixels, which it draws as. With `redraw`, a source that gives every pixel
+    // written to it since (see Write), it keeps its pixels only until the card has them, as one
+    // from a source does, and asks `redraw` when they are read or a new card needs them.
+    static std::shared_ptr<Texture> Coverage(int width, int height, PixelSource redraw = {});
     // A texture that lives on the graphics card only: the colour of a render texture.
     static std::shared_ptr<Texture> OnDevice(int width, int height, Filter filter = Filter::Linear);
     ~Texture();
@@ -88,6 +90,12 @@ public:
     void Apply();
     void Apply(int x, int y, int width, int height);
     uint64_t version() const { return version_; }
+    // Writes a rectangle (x, y from the top left, `stride` bytes from one of its rows to the
+    // next, as many bytes a pixel as pixels() has) and applies it; one outside the picture is
+    // refused and named. Unlike an edit, it keeps a texture's source, which must give the
+    // written pixels from then on: while the card has the picture and memory does not, only
+    // the rectangle is held, until it is sent.
+    void Write(int x, int y, int width, int height, const uint8_t* pixels, size_t stride);
 
     // Pixels per design unit; 0 (the default) for a texture always sent whole.
     void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
@@ -155,11 +163,18 @@ private:
     static bool TakeBands(const BandSource& bands, glm::ivec2 whole, glm::ivec2 card,
                           std::vector<uint8_t>& blocks, const Band& out);
     static size_t OpacityBlocks(int width, int height);
+    void NotePatchesOpacity();
     size_t byteSize() const { return size_t(width_) * size_t(height_) * size_t(channels_); }
 
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
     mutable std::vector<uint8_t> pixels_;
+    // Rectangles written while only the card held the picture, to be sent to it.
+    struct Patch {
+        int x, y, width, height;
+        std::vector<uint8_t> pixels;
+    };
+    mutable std::vector<Patch> patches_;
     mutable PixelSource source_;          // forgotten once it fails, so the clear pixels stay
     mutable BandSource bands_;            // forgotten with it
     std::shared_ptr<Prepared> prepared_;  // made ready on a worker, until it is sent

@@ -16,8 +16,6 @@ constexpr int kGutter = 1;            // empty pixels between glyphs, so filteri
 constexpr float kRowSlack = 1.25f;    // a glyph may use a row up to this much taller than itself
 constexpr float kOutlineQuantum = 4;  // outline widths are told apart to a quarter pixel
 
-std::shared_ptr<Texture> BlankAtlas(int size) { return Texture::Coverage(size, size); }
-
 }  // namespace
 
 GlyphCache& GlyphCache::Shared() {
@@ -26,8 +24,9 @@ GlyphCache& GlyphCache::Shared() {
 }
 
 GlyphCache::GlyphCache(int initialSize, int largestSize)
-    : size_(initialSize), largest_(std::max(initialSize, largestSize)), texture_(BlankAtlas(initialSize)) {
+    : size_(initialSize), largest_(std::max(initialSize, largestSize)) {
     FontLibrary::Get();  // made first, so that it outlives the fonts held here
+    texture_ = NewAtlas();
 }
 
 GlyphCache::~GlyphCache() {
@@ -36,8 +35,32 @@ GlyphCache::~GlyphCache() {
 
 uint32_t GlyphCache::FontId(PangoFont* font) {
     auto [it, added] = fonts_.try_emplace(font, uint32_t(fonts_.size()));
-    if (added) g_object_ref(font);
+    if (added) {
+        g_object_ref(font);
+        fontsById_.push_back(font);
+    }
     return it->second;
+}
+
+std::shared_ptr<Texture> GlyphCache::NewAtlas() {
+    return Texture::Coverage(
+        size_, size_, [this, generation = generation_, size = size_] { return Redraw(generation, size); });
+}
+
+std::vector<uint8_t> GlyphCache::Redraw(uint64_t generation, int size) const {
+    std::vector<uint8_t> pixels(size_t(size) * size_t(size), 0);
+    // An atlas replaced since: nothing draws from it any more.
+    if (generation != generation_) return pixels;
+    for (const auto& [key, at] : glyphs_) {
+        if (at.width <= 0) continue;
+        Draw(fontsById_[key.font], key.glyph, float(key.outline) / kOutlineQuantum, at,
+             [&](const uint8_t* coverage, int stride) {
+                 for (int row = 0; row < at.height; ++row)
+                     std::memcpy(&pixels[size_t(at.y + row) * size_t(size) + size_t(at.x)],
+                                 coverage + ptrdiff_t(row) * stride, size_t(at.width));
+             });
+    }
+    return pixels;
 }
 
 const AtlasGlyph& GlyphCache::Get(PangoFont* font, uint32_t glyph, float outline) {
@@ -70,12 +93,19 @@ AtlasGlyph GlyphCache::Rasterise(PangoFont* font, uint32_t glyph, float outline)
     }
     out.x = x;
     out.y = y;
+    Draw(font, glyph, outline, out, [&](const uint8_t* coverage, int stride) {
+        texture_->Write(out.x, out.y, out.width, out.height, coverage, size_t(stride));
+    });
+    return out;
+}
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, out.width, out.height);
+void GlyphCache::Draw(PangoFont* font, uint32_t glyph, float outline, const AtlasGlyph& at,
+                      const std::function<void(const uint8_t* coverage, int stride)>& use) {
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    cairo_glyph_t shape{glyph, double(-at.left), double(-at.top)};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, at.width, at.height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_scaled_font(cr, scaled);
-    shape.x = -out.left;
-    shape.y = -out.top;
     if (outline > 0) {
         cairo_glyph_path(cr, &shape, 1);
         cairo_set_line_width(cr, 2 * outline);
@@ -87,17 +117,8 @@ AtlasGlyph GlyphCache::Rasterise(PangoFont* font, uint32_t glyph, float outline)
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-
-    const uint8_t* coverage = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    std::vector<uint8_t>& pixels = texture_->mutablePixels();
-    for (int row = 0; row < out.height; ++row) {
-        std::memcpy(&pixels[size_t(out.y + row) * size_t(size_) + size_t(out.x)],
-                    coverage + ptrdiff_t(row) * stride, size_t(out.width));
-    }
+    use(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
     cairo_surface_destroy(surface);
-    texture_->Apply(out.x, out.y, out.width, out.height);
-    return out;
 }
 
 bool GlyphCache::Place(int width, int height, int& x, int& y) {
@@ -128,26 +149,21 @@ bool GlyphCache::Place(int width, int height, int& x, int& y) {
     }
 }
 
+// The glyphs keep their places in the larger atlas, which draws them when it is first wanted.
 void GlyphCache::Grow() {
-    int grown = std::min(size_ * 2, largest_);
-    auto bigger = BlankAtlas(grown);
-    const std::vector<uint8_t>& old = texture_->pixels();
-    std::vector<uint8_t>& pixels = bigger->mutablePixels();
-    for (int row = 0; row < size_; ++row)
-        std::memcpy(&pixels[size_t(row) * size_t(grown)], &old[size_t(row) * size_t(size_)], size_t(size_));
-    texture_ = std::move(bigger);
-    size_ = grown;
+    size_ = std::min(size_ * 2, largest_);
     ++stats_.growths;
     ++generation_;
+    texture_ = NewAtlas();
     moved();
 }
 
 void GlyphCache::Restart() {
     glyphs_.clear();
     rows_.clear();
-    texture_ = BlankAtlas(size_);
     ++stats_.restarts;
     ++generation_;
+    texture_ = NewAtlas();
     moved();
 }
 

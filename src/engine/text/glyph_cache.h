@@ -2,9 +2,12 @@
 // Rasterised glyphs, shared by every label, packed in rows into one atlas: a
 // coverage texture, a byte a pixel, drawn as white premultiplied by it, which
 // vertex colours tint. A glyph is drawn once per face, size and outline width;
-// after that a label costs no rasterising. When the atlas is full it doubles,
-// up to a limit; at the limit it starts again empty. Either way the glyphs
-// move, so `moved` tells every label to rebuild its mesh.
+// after that a label costs no rasterising. Once the graphics card holds the
+// atlas, memory holds only the glyphs on their way there: the atlas is drawn
+// again from the glyphs it lists when it is read or a new card needs it. When
+// the atlas is full it doubles, up to a limit; at the limit it starts again
+// empty. Either way the glyphs move, so `moved` tells every label to rebuild
+// its mesh.
 
 #include "engine/render/texture.h"
 #include "engine/scene/signal.h"
@@ -12,6 +15,7 @@
 #include <pango/pango.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +76,13 @@ private:
 
     uint32_t FontId(PangoFont* font);
     AtlasGlyph Rasterise(PangoFont* font, uint32_t glyph, float outline);
+    // Draws a glyph's coverage into the rectangle `at` gives it and hands it to `use`, rows from the top.
+    static void Draw(PangoFont* font, uint32_t glyph, float outline, const AtlasGlyph& at,
+                     const std::function<void(const uint8_t* coverage, int stride)>& use);
+    // An empty atlas of the present size, drawn again from the glyphs listed when it is asked.
+    std::shared_ptr<Texture> NewAtlas();
+    // Every glyph listed, at its place in an atlas of `size` pixels square made in `generation`.
+    std::vector<uint8_t> Redraw(uint64_t generation, int size) const;
     bool Place(int width, int height, int& x, int& y);
     void Grow();
     void Restart();
@@ -82,6 +93,7 @@ private:
     std::shared_ptr<Texture> texture_;
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
     std::unordered_map<PangoFont*, uint32_t> fonts_;  // fonts held alive by the cache
+    std::vector<PangoFont*> fontsById_;
     std::vector<Row> rows_;
     uint64_t generation_ = 1;
     Stats stats_;

@@ -305,6 +305,53 @@ void main() {
     EXPECT_EQ(first(), (std::vector<uint8_t>{0, 255, 0, 255}));
 }
 
+// A variant is compiled only where the text can tell it apart: keywords it never names (a whole
+// word, not part of another) and the pass of a text without PASS share the plain program, which
+// adding the same text again keeps.
+TEST_F(RenderTextureTest, VariantsTheTextCannotTellApartShareOneProgram) {
+    const char* source = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * vec4(aPosition, 1.0); }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+out vec4 fragColor;
+void main() {
+#ifdef HALVE
+    fragColor = vec4(0.5);
+#else
+    fragColor = vec4(1.0);
+#endif
+}
+#endif
+)";
+    ShaderLibrary::Add(Shader::FromSource("test/halve", source));
+    ShaderProgram* plain = &ShaderLibrary::Program("test/halve");
+    ASSERT_NE(plain, &ShaderLibrary::Program(ShaderLibrary::kDefault));
+    EXPECT_EQ(&ShaderLibrary::Program("test/halve", 0, {"STENCIL_SHAPE", "HALV"}), plain);
+    EXPECT_EQ(&ShaderLibrary::Program("test/halve", 2), plain);
+    ShaderProgram* halved = &ShaderLibrary::Program("test/halve", 0, {"HALVE"});
+    EXPECT_NE(halved, plain);
+    EXPECT_EQ(&ShaderLibrary::Program("test/halve", 1, {"HALVE", "MASK_OFF"}), halved);
+
+    // Drawn through a shared program, a variant shows what its own would.
+    auto material = Material::Make("test/halve");
+    material->blend = BlendMode::Opaque;
+    material->keywords = {"MASK_OFF"};
+    auto target = RenderTexture::Create(1, 1);
+    Blit(Texture::White(), target.get(), material.get());
+    EXPECT_EQ(target->ReadPixels(), (std::vector<uint8_t>{255, 255, 255, 255}));
+    material->keywords.insert("HALVE");
+    Blit(Texture::White(), target.get(), material.get());
+    EXPECT_EQ(target->ReadPixels(), (std::vector<uint8_t>{128, 128, 128, 128}));
+
+    unsigned handle = plain->handle();
+    ShaderLibrary::Add(Shader::FromSource("test/halve", source));
+    EXPECT_EQ(ShaderLibrary::Program("test/halve", 0, {"MASK_OFF"}).handle(), handle);
+}
+
 // The result stars flash white through the default shader's WHITE_FILL variant:
 // each channel moves from the picture's towards its alpha, and the alpha stays.
 TEST_F(RenderTextureTest, TheDefaultShaderPaintsWhiteByItsFill) {

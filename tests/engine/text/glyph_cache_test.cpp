@@ -1,7 +1,11 @@
 #include "engine/text/glyph_cache.h"
+#include "engine/render/draw_fixture.h"
 #include "engine/text/text_layout.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +14,7 @@ using engine::GlyphCache;
 using engine::LayoutOptions;
 using engine::ParseMarkup;
 using engine::TextLayout;
+using engine::Texture;
 
 TextLayout Lay(const char* text, float size = 24, bool bold = false) {
     LayoutOptions options;
@@ -95,6 +100,52 @@ TEST(GlyphCache, GrowsKeepingGlyphsThenStartsAgainWhenFull) {
     EXPECT_GT(cache.generation(), generation);
     EXPECT_EQ(moves, cache.stats().growths + cache.stats().restarts);
     EXPECT_LT(cache.size(), 27u + 36u + 62u);
+}
+
+// Once the card holds the atlas, new glyphs go to it alone, and the atlas read back is drawn
+// again from the glyphs it lists: the same pixels as the card's, through a growth too.
+class GlyphAtlasOnTheCard : public test::DrawTest {};
+
+TEST_F(GlyphAtlasOnTheCard, ReadsBackAsTheCardShowsIt) {
+    GlyphCache cache(64, 128);
+    auto shown = [&] {
+        Texture& atlas = cache.texture();
+        int size = atlas.width();
+        auto target = engine::RenderTexture::Create(size, size);
+        float s = float(size);
+        const engine::DrawVertex quad[4] = {{{0, 0, 0}, {0, 1}, glm::u8vec4(255)},
+                                            {{0, s, 0}, {0, 0}, glm::u8vec4(255)},
+                                            {{s, s, 0}, {1, 0}, glm::u8vec4(255)},
+                                            {{s, 0, 0}, {1, 1}, glm::u8vec4(255)}};
+        const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+        engine::Batcher& batcher = engine::Batcher::Shared();
+        batcher.Begin(target.get(), {size, size}, glm::ortho(0.0f, s, 0.0f, s));
+        batcher.Clear(glm::vec4(0));
+        batcher.Add(quad, indices, &atlas, nullptr);
+        batcher.End();
+        std::vector<uint8_t> alpha;
+        auto rgba = target->ReadPixels();
+        for (size_t i = 3; i < rgba.size(); i += 4) alpha.push_back(rgba[i]);
+        return alpha;
+    };
+    auto read = [&] {
+        Texture& atlas = cache.texture();
+        return atlas.CopyArea(0, 0, atlas.width(), atlas.height());
+    };
+    auto add = [&](const char* text) {
+        TextLayout layout = Lay(text, 20);
+        for (const auto& g : layout.glyphs()) cache.Get(g.font, g.glyph);
+    };
+    add("Q");
+    EXPECT_EQ(shown(), read());
+    add("RS");  // sent as they are written
+    EXPECT_EQ(shown(), read());
+    add("ABCDEFGHIJ");
+    ASSERT_EQ(cache.stats().growths, 1);
+    ASSERT_EQ(cache.stats().restarts, 0);
+    auto all = read();
+    EXPECT_EQ(shown(), all);
+    EXPECT_GT(std::count_if(all.begin(), all.end(), [](uint8_t a) { return a > 128; }), 200);
 }
 
 }  // namespace
