@@ -11,7 +11,9 @@
 // the next goes on the one plate, where it is binned should another order
 // need the plate first. Where nothing may be binned, a balloon for a customer
 // still to come leaves a post free. Every station serves the most pressing
-// orders first.
+// orders first, and what is made ahead goes to the customers on their way in
+// in the order they came, never again to one served in full who has not
+// turned to leave yet.
 
 #include "plate_rows.h"
 
@@ -46,6 +48,29 @@ std::vector<Config> WorkingFor(engine::Object& panel, Phase phase, bool ahead, g
     auto open = WantedMostPressingFirst<Need, Config>(panel);
     if (phase == Phase::Serve || !ahead) return open;
     return Joined(open, Expected<Config>(dish));
+}
+
+// The dishes of one kind of the customers walking to their seats, in the order they came in and so
+// the order they sit down, then of the next `more` to come, without the customers served in full who
+// have not turned to leave yet: the first to sit gets the first dish made ahead, where one made for a
+// later walker would keep the first waiting.
+template <class Config>
+std::vector<Config> InArrivalOrder(gamecore::FoodType dish, int more) {
+    std::vector<Config> dishes;
+    auto* level = gameplay::GameLogic::CurrentLevel();
+    auto* customers = gameplay::CustomerMgr::current();
+    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return dishes;
+    std::vector<int> entries;
+    for (auto* customer : customers->Customers())
+        if (!customer->isInExit && !customer->isOrderShowing()) entries.push_back(customer->entryIndex);
+    std::sort(entries.begin(), entries.end());
+    int last = customers->entryIndex + more;
+    if (level->customerLimit > 0) last = std::min(last, level->customerLimit);
+    for (int next = customers->entryIndex; next < last; ++next) entries.push_back(next);
+    for (int entry : entries)
+        for (auto& food : level->GetNormalCustomerOrder(entry))
+            if (food.type == dish) dishes.push_back(Config::From(food.config.get()));
+    return WithoutServed(dishes, dish);
 }
 
 // The phases, with new cooking at every station first for the orders waiting
@@ -92,11 +117,15 @@ private:
     static std::optional<Move> Popcorn(engine::Object& panel, MakeBaoMiHua& station, Phase phase,
                                        bool ahead) {
         auto open = WantedMostPressingFirst<NeedBaoMiHua, BaoMiHuaConfig>(panel);
-        auto coming = Expected<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua);
+        auto coming = InArrivalOrder<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua, 2);
         // With no popcorn waiting, the cup of the next to come goes on the plate ahead, where it can
-        // still be binned should another order sit down first.
+        // still be binned should another order sit down first; where nothing may be binned, only that
+        // of a customer already walking to a seat, who is sure to take it.
         auto forCup = open;
-        if (open.empty() && !coming.empty() && phase != Phase::Serve && Binnable()) forCup = {coming.front()};
+        if (open.empty() && phase != Phase::Serve) {
+            auto sure = Binnable() ? coming : InArrivalOrder<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua, 0);
+            if (!sure.empty()) forCup = {sure.front()};
+        }
         DoneBaoMiHua* tray = station.Plate();
         bool trayWanted = false;  // the tray's cup, filled or not, is on its way to an order
         if (tray && tray->CheckIsHaveBei()) {
@@ -172,8 +201,8 @@ private:
                     return Shown(*sugars[std::clamp(int(wanted.front()), 1, 3) - 1]);
                 };
                 if (!ahead) return start(open, 0);
-                if (auto move =
-                        start(Joined(open, Expected<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua, 0)), 0))
+                if (auto move = start(
+                        Joined(open, InArrivalOrder<BaoMiHuaConfig>(gamecore::FoodType::BaoMiHua, 0)), 0))
                     return move;
                 return start(Joined(open, coming), 1);
             }
@@ -195,7 +224,7 @@ private:
         // Spare rolls are made for the customers on their way in.
         auto expected = phase == Phase::Serve || !ahead
                             ? std::vector<DanGaoS4Config>{}
-                            : Expected<DanGaoS4Config>(gamecore::FoodType::DanGaoS4);
+                            : InArrivalOrder<DanGaoS4Config>(gamecore::FoodType::DanGaoS4, 2);
         auto assigned = AssignAhead(rolls, open, expected, Within);
         open = Joined(open, expected);
         DanGaoS4Machine* oven = station.machine.get();
