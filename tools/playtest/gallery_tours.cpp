@@ -599,6 +599,40 @@ void UpgradeLesson(Album& album) {
     StartPanelLesson(album, playerdata::lessons::kUpgradeGriddle.value, "popup_start_panel_upgrade_lesson");
 }
 
+// The upgrade lesson's second step: the upgrade list dimmed around the griddle.
+void UpgradeListLesson(Album& album) {
+    int level = playerdata::lessons::kUpgradeGriddle.value;
+    LaunchWithSave(album, level);
+    Map(album).ShowLevelDetailPanle(level);
+    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(album.session());
+    if (!panel) throw Lost(fmt::format("level {}: its start panel did not open", level));
+    album.Wait(1.5);
+    TutorialSteps steps;
+    bool pressed = false;
+    for (int tries = 0; tries < 30 && !pressed; ++tries) {
+        gameplay::Guide* guide = ShownGuide(album.world());
+        pressed = guide && steps.Press(album.session(), album.finger(), *guide);
+        if (!pressed) album.Wait(0.2);
+    }
+    if (!pressed) throw Lost("the start panel's upgrade lesson cannot be followed");
+    album.Wait(3);
+    album.Shot("popup_upgrades_lesson");
+}
+
+// The first level that asks for likes: its start panel explains them, and
+// the tips of its badges.
+void FirstLikes(Album& album) {
+    const int level = 106;
+    LaunchWithSave(album, level);
+    Map(album).ShowLevelDetailPanle(level);
+    auto* panel = RunUntilShown<meta::levels::LevelDetailPanel>(album.session());
+    if (!panel) throw Lost(fmt::format("level {}: its start panel did not open", level));
+    album.Wait(1.5);
+    album.Shot("popup_start_panel_likes");
+    if (panel->tipsUI) album.Press(&panel->tipsUI->object(), "the likes tip");
+    ShootBadgeTips(album, *panel, panel->diamondReward.get(), "tip_start_panel_106");
+}
+
 // A lesson level of the first stall played by the bot from its start, each
 // step with a tip photographed as `lesson_<step>` once its spotlight has
 // closed in, before the bot follows it.
@@ -863,6 +897,8 @@ std::vector<Tour> Tours() {
         {"booster_tips", false, BoosterTips},
         {"booster_lesson", false, BoosterLesson},
         {"upgrade_lesson", false, UpgradeLesson},
+        {"upgrade_list_lesson", false, UpgradeListLesson},
+        {"first_likes", false, FirstLikes},
         {"lesson_101", false, [](Album& album) { Lesson(album, 101, 6); }},
         {"lesson_104", false, [](Album& album) { Lesson(album, 104, 1); }},
     };

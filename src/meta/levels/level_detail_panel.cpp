@@ -152,7 +152,10 @@ bool LevelDetailPanel::ShowGuide(int id, engine::Object* target, bool autoSave, 
     step->target = engine::Ref<engine::Object>(target);
     step->eventType = gamecore::GuideEventType::Click;
     step->tips = Term(tip);
-    step->tipsPlace = gamecore::TipsPlace::AboveTarget;
+    // A booster's board hangs below the slots, over the buttons the step holds
+    // back anyway: above, it hid the level's goal the player is choosing for.
+    step->tipsPlace =
+        target->Get<PropChooseUI>() ? gamecore::TipsPlace::BelowTarget : gamecore::TipsPlace::AboveTarget;
     step->isForceGuide = true;
     step->isAutoSaveData = autoSave;
     engine::Ref<LevelDetailPanel> self(this);

@@ -123,8 +123,10 @@ void UpgradePanel::CheckGuideUpgrade() {
     step->target = engine::Ref<engine::Object>(&griddle->object());
     step->eventType = gamecore::GuideEventType::Click;
     step->tips = Term("guide_upgrade_griddle");
-    // Below: above, the first item's board would reach over the money at the top.
-    step->tipsPlace = gamecore::TipsPlace::BelowTarget;
+    // Beside it, over the next item, which waits for the griddle anyway: above, the
+    // board would reach over the money at the top, and below it hid the card of
+    // the store that opens next.
+    step->tipsPlace = gamecore::TipsPlace::RightOfTarget;
     step->isForceGuide = true;
     step->isAutoSaveData = false;  // done only once the step is paid for
     guideUI->ShowGuide(step, 0.5f);
