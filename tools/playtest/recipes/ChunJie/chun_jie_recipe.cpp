@@ -1,10 +1,11 @@
 // The spring-festival fair's recipe, in order: burnt food thrown away, ready
 // dishes served, done cookers emptied onto free plates and dishes nobody can
 // take binned, then the sauces and side dishes a plate still lacks, and last
-// new cooking. The basin pot is filled whenever it is empty and opened as
-// soon as it is done (an open pot never burns); rice cakes, stir-fries and
-// chickens are started for the orders waiting that nothing on the counter
-// answers yet; the board chops whenever a plate of it is empty.
+// new cooking. The basin pot is filled whenever it is empty (before the
+// other stalls' chores while a basin order waits) and opened as soon as it is
+// done (an open pot never burns); rice cakes, stir-fries and chickens are
+// started for the orders waiting that nothing on the counter answers yet; the
+// board chops whenever a plate of it is empty.
 
 #include "cooker_moves.h"
 #include "recipe.h"
@@ -126,6 +127,9 @@ private:
                 if (step == MakePenCaiStep::Hu && Binnable()) return Move{&pot.tapArea->object(), true};
                 return std::nullopt;
             case Phase::Serve:
+                // An order waiting on an empty pot gets its batch before other stalls' chores.
+                if (step <= MakePenCaiStep::Wait_Src_3)
+                    return AnyWaiting<chunjie::NeedPenCai>(panel) ? Shown(pot.srcPenCai) : std::nullopt;
                 if (step != MakePenCaiStep::Keep_3 && step != MakePenCaiStep::Keep_2 &&
                     step != MakePenCaiStep::Keep_1)
                     return std::nullopt;
