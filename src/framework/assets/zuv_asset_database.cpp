@@ -35,11 +35,25 @@ int32_t ZuvAssetDatabase::ToBaseVersion(int32_t version) {
     return splitter == 0 ? 0 : version / splitter;
 }
 
-void ZuvAssetDatabase::CreateDict(const engine::Manifest& manifest, Table& table, bool external) {
+void ZuvAssetDatabase::CreateDict(const engine::Manifest& manifest, Table& table, std::string& names,
+                                  bool external) {
     table.clear();
+    size_t length = 0;
+    for (const auto& bundle : manifest.bundles) {
+        for (const auto& asset : bundle.assets) length += asset.name.size();
+    }
+    // Reserved whole before the first view is taken, so appending never moves it.
+    names.clear();
+    names.shrink_to_fit();
+    names.reserve(length);
     for (const auto& bundle : manifest.bundles) {
         ZuvAssetbundleDesc desc{bundle.name, bundle.crc, bundle.hash, std::vector<ZuvAssetDesc>{}};
-        for (const auto& asset : bundle.assets) desc.Assets->push_back({asset.name, asset.memorySize});
+        desc.Assets->reserve(bundle.assets.size());
+        for (const auto& asset : bundle.assets) {
+            std::string_view name(names.data() + names.size(), asset.name.size());
+            names += asset.name;
+            desc.Assets->push_back({name, asset.memorySize});
+        }
         table.insert_or_assign(bundle.name, std::move(desc));
     }
     std::string platform = BaseLoader::GetPlatformFolderForAssetBundles();
@@ -49,13 +63,15 @@ void ZuvAssetDatabase::CreateDict(const engine::Manifest& manifest, Table& table
 
 bool ZuvAssetDatabase::Load(std::string_view text) {
     external_.clear();
+    externalNames_.clear();
     auto manifest = engine::Manifest::Parse(text);
     if (!manifest) {
         builtIn_.clear();
+        builtInNames_.clear();
         return false;
     }
     ResourceVersion = manifest->version;
-    CreateDict(*manifest, builtIn_, false);
+    CreateDict(*manifest, builtIn_, builtInNames_, false);
     return true;
 }
 
@@ -66,7 +82,7 @@ void ZuvAssetDatabase::LoadExternal(const std::filesystem::path& path) {
     if (manifest && ResourceVersion < manifest->version &&
         ToBaseVersion(ResourceVersion) == ToBaseVersion(manifest->version)) {
         ResourceVersion = manifest->version;
-        CreateDict(*manifest, external_, true);
+        CreateDict(*manifest, external_, externalNames_, true);
         return;
     }
     // Older, equal, of another release line, or unreadable: the package's bundles serve.

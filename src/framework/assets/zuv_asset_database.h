@@ -25,8 +25,8 @@ struct Manifest;
 namespace framework {
 
 struct ZuvAssetDesc {
-    std::string AssetName;
-    int32_t MemorySize = 0;  // bytes, for the asset cache's memory limit
+    std::string_view AssetName;  // into the owning table's name pool
+    int32_t MemorySize = 0;      // bytes, for the asset cache's memory limit
     int32_t MemoryUsageFlag = 0;
     int64_t lastWriteTime = 0;
 };
@@ -41,6 +41,9 @@ struct ZuvAssetbundleDesc {
 class ZuvAssetDatabase {
 public:
     static ZuvAssetDatabase& Instance();
+    // The asset names point into the pools below, so the tables never move.
+    ZuvAssetDatabase(const ZuvAssetDatabase&) = delete;
+    ZuvAssetDatabase& operator=(const ZuvAssetDatabase&) = delete;
 
     int32_t ResourceVersion = 0;
 
@@ -63,11 +66,16 @@ public:
 
 private:
     using Table = std::map<std::string, ZuvAssetbundleDesc, std::less<>>;
-    static void CreateDict(const engine::Manifest& manifest, Table& table, bool external);
+    ZuvAssetDatabase() = default;
+    // Fills `table`; the assets' names are laid end to end in `names`, one
+    // allocation instead of one string (and its heap block) per asset.
+    static void CreateDict(const engine::Manifest& manifest, Table& table, std::string& names, bool external);
     const Table& TableFor(bool external) const { return external ? external_ : builtIn_; }
 
     Table builtIn_;
     Table external_;
+    std::string builtInNames_;
+    std::string externalNames_;
 };
 
 // The optional suffix of bundles made for a class of device ("_high").

@@ -97,6 +97,28 @@ TEST_F(Database, AssetDescriptorsMatchExactlyFirstThenIgnoringCase) {
     EXPECT_EQ(database.GetAssetDesc("Linux", "icon", false), nullptr);
 }
 
+TEST_F(Database, AssetNamesOutliveTheManifestTextAndAReload) {
+    // Names longer than a short string's inline room, in many bundles, read twice.
+    auto bundles = [](const std::string& prefix) {
+        std::string text;
+        for (int b = 0; b < 40; ++b) {
+            text += "bundle" + std::to_string(b) + "|1|" + kHash + "\n";
+            for (int a = 0; a < 5; ++a)
+                text += prefix + std::to_string(b * 5 + a) + "," + std::to_string(a) + "|";
+            text += "\n";
+        }
+        return text;
+    };
+    database.Load(Manifest(1, bundles("a_rather_long_first_asset_name_")));
+    database.Load(Manifest(2, bundles("the_second_manifest_names_it_")));
+    EXPECT_EQ(database.GetAssetDesc("bundle0", "a_rather_long_first_asset_name_0", false), nullptr);
+    const auto* last = database.GetAssetDesc("bundle39", "the_second_manifest_names_it_199", false);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->AssetName, "the_second_manifest_names_it_199");
+    EXPECT_EQ(last->MemorySize, 4);
+    EXPECT_EQ(database.GetAssetDesc("bundle17", "THE_SECOND_MANIFEST_NAMES_IT_87", false)->MemorySize, 2);
+}
+
 TEST(BaseVersion, IsTheQuotientByTheSplitterTowardZero) {
     EXPECT_EQ(ZuvAssetDatabase::ToBaseVersion(100000), 1);
     EXPECT_EQ(ZuvAssetDatabase::ToBaseVersion(99999), 0);
