@@ -34,6 +34,8 @@ ll_build() {
         (cd "$LL_ROOT" && cmake --preset "$preset" -Wno-dev >/dev/null) || return 1
     fi
     local jobs="${LL_JOBS:-$(nproc)}"
+    # Re-read a changed CMakeLists first, so that a target it just added is known.
+    ninja -C "$dir" build.ninja >/dev/null || return 1
     local targets=() target
     for target in "$@"; do
         # A target this build does not have is skipped with a note.
@@ -43,6 +45,10 @@ ll_build() {
             echo "note: this build has no target '$target'; skipping it"
         fi
     done
+    if [ $# -gt 0 ] && [ ${#targets[@]} -eq 0 ]; then
+        echo "error: none of the targets asked for is in this build" >&2
+        return 1
+    fi
     [ ${#targets[@]} -gt 0 ] && targets=(--target "${targets[@]}")
     if [ -t 1 ]; then
         cmake --build "$dir" -j "$jobs" "${targets[@]}"
