@@ -18,9 +18,10 @@ ll_install_packages() {
         fi
         sudo=(sudo)
     fi
-    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+    echo "Installing ${#missing[@]} Debian packages and what they need (some minutes): ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+    # sudo clears the environment, so the variable is set on its far side.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # ll_build PRESET [TARGET...]: configure once, then build. Ninja shows its
