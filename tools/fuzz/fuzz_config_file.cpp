@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)config.GetBool(section, key, false);
             try {
                 (void)config.GetFloat(section, key, 0);
-            } catch (
-                const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch): not a number, as documented
+                // NOLINTNEXTLINE(bugprone-empty-catch): a value that is no number throws, as documented
+            } catch (const std::invalid_argument&) {
             }
         }
     }

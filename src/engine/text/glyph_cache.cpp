@@ -51,7 +51,10 @@ std::vector<uint8_t> GlyphCache::Redraw(uint64_t generation, int size) const {
     std::vector<uint8_t> pixels(size_t(size) * size_t(size), 0);
     // An atlas replaced since: nothing draws from it any more.
     if (generation != generation_) return pixels;
-    for (const auto& [key, at] : glyphs_) {
+    for (const auto& placed : glyphs_) {
+        const Key& key = placed.first;
+        // Named, not bound: the static analyser loses a structured binding that a lambda captures.
+        const AtlasGlyph& at = placed.second;
         if (at.width <= 0) continue;
         Draw(fontsById_[key.font], key.glyph, float(key.outline) / kOutlineQuantum, at,
              [&](const uint8_t* coverage, int stride) {
@@ -117,7 +120,11 @@ void GlyphCache::Draw(PangoFont* font, uint32_t glyph, float outline, const Atla
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    use(cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    // A surface that could not be made (out of memory) has no pixels: the glyph stays blank.
+    if (const uint8_t* coverage = cairo_image_surface_get_data(surface))
+        use(coverage, cairo_image_surface_get_stride(surface));
+    else
+        log::Warning("a glyph of {} x {} pixels could not be drawn", at.width, at.height);
     cairo_surface_destroy(surface);
 }
 
