@@ -11,6 +11,7 @@
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace gameplay {
@@ -30,6 +31,10 @@ public:
     void OnFinish();
 
     bool isCanTouch() const { return isCanTouch_; }
+    // How far the step is through its first second: 0 as it starts, 1 once touches get through.
+    float readiness() const {
+        return isCanTouch_ ? 1 : std::clamp(1 - timeLeftToOpenTouch / kTouchGuard, 0.0f, 1.0f);
+    }
 
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
