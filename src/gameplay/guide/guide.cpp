@@ -338,9 +338,9 @@ void Guide::Update() {
 }
 
 // While the step lets no touch through, its board and its hand are still
-// coming in, so that a tap then is not lost unseen: the board is there to
-// read within the first third, the hand settles onto the target and is whole
-// only once a tap counts.
+// coming in, so that a tap then is not lost unseen: the board's words read
+// from the start, the hand settles onto the target, and both are whole only
+// once a tap counts.
 void Guide::ShowArrival(float ready) {
     auto fade = [](engine::Object& shown, float alpha, float scale) {
         auto* group = shown.Get<engine::CanvasGroup>();
@@ -348,7 +348,7 @@ void Guide::ShowArrival(float ready) {
         group->alpha = alpha;
         shown.transform().SetLocalScale(scale);
     };
-    if (tipsBoard) fade(tipsBoard->object(), std::min(1.0f, ready / kBoardArrival), 1);
+    if (tipsBoard) fade(tipsBoard->object(), kBoardFirstAlpha + (1 - kBoardFirstAlpha) * ready, 1);
     if (handAnim)
         fade(*handAnim, ready, 1 + kHandArrivalGrowth * (1 - engine::Evaluate(engine::Ease::OutQuad, ready)));
 }

@@ -40,9 +40,10 @@ public:
     static constexpr float kFaceRadius = 75;    // a second spotlight on a point: a face
     static constexpr float kBesideTarget = 36;  // room for the tail between a board and its target
     static constexpr float kBoardOffEdge = 10;  // design units a board keeps from the screen's sides
-    // While a step takes no touch yet, its board comes in over this share of
-    // that time, and its hand settles from this much larger onto the target.
-    static constexpr float kBoardArrival = 0.3f;
+    // While a step takes no touch yet, its board comes in from this opacity,
+    // at which its words already read, and its hand settles from this much
+    // larger onto the target.
+    static constexpr float kBoardFirstAlpha = 0.45f;
     static constexpr float kHandArrivalGrowth = 0.35f;
 
     engine::Ref<engine::Image> tipsBoard;

@@ -151,8 +151,8 @@ TEST_F(GuideOverlay, AForcedTapReachesOnlyTheTargetAfterTheFirstSecondAndEndsThe
 }
 
 // In the first second, which lets no touch through, the step shows that it
-// is not ready yet: its board comes in within the first third, its hand
-// settles onto the target and is whole only once a tap counts. Each new step
+// is not ready yet: its board, readable from the start, and its hand, which
+// settles onto the target, are whole only once a tap counts. Each new step
 // comes in afresh.
 TEST_F(GuideOverlay, TheBoardAndTheHandComeInOverTheSecondThatTakesNoTouch) {
     engine::Object& hand = Box("hand", {0, 0}, {100, 100}, overlay, false);
@@ -167,9 +167,11 @@ TEST_F(GuideOverlay, TheBoardAndTheHandComeInOverTheSecondThatTakesNoTouch) {
         Frame();
         ASSERT_TRUE(showing());
         EXPECT_LT(alpha(hand), 0.1f);
-        EXPECT_LT(alpha(*tip), 0.3f);
+        EXPECT_GE(alpha(*tip), 0.4f) << "the words read at once";
+        EXPECT_LT(alpha(*tip), 0.5f);
         Frame(0.45);
-        EXPECT_FLOAT_EQ(alpha(*tip), 1) << "the words are there to read";
+        EXPECT_GT(alpha(*tip), 0.6f);
+        EXPECT_LT(alpha(*tip), 0.9f);
         EXPECT_GT(alpha(hand), 0.3f);
         EXPECT_LT(alpha(hand), 0.7f);
         EXPECT_GT(hand.transform().localScale().x, 1.02f) << "still settling";
@@ -177,6 +179,7 @@ TEST_F(GuideOverlay, TheBoardAndTheHandComeInOverTheSecondThatTakesNoTouch) {
         EXPECT_TRUE(recorder->got.empty()) << "not ready, and it shows";
         Frame(0.6);
         EXPECT_FLOAT_EQ(alpha(hand), 1);
+        EXPECT_FLOAT_EQ(alpha(*tip), 1);
         EXPECT_FLOAT_EQ(hand.transform().localScale().x, 1);
         Press(*target);
         EXPECT_FALSE(recorder->got.empty()) << "ready: the tap gets through";
