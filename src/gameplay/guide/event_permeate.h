@@ -4,7 +4,8 @@
 // target alone (as if the target had been touched directly) and ends the step
 // when the touch was the one asked for. For a second after a step starts it
 // lets nothing through, so that a player already tapping does not skip a
-// step unread; that second runs on real time, also while the game is paused.
+// step unread, while the step's board and hand come in to show it is not
+// ready; that second runs on real time, also while the game is paused.
 
 #include "gamecore/level/guide_data.h"
 
