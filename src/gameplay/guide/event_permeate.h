@@ -4,13 +4,15 @@
 // target alone (as if the target had been touched directly) and ends the step
 // when the touch was the one asked for. For a second after a step starts it
 // lets nothing through, so that a player already tapping does not skip a
-// step unread; that second runs on real time, also while the game is paused.
+// step unread, while the step's board and hand come in to show it is not
+// ready; that second runs on real time, also while the game is paused.
 
 #include "gamecore/level/guide_data.h"
 
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace gameplay {
@@ -30,6 +32,10 @@ public:
     void OnFinish();
 
     bool isCanTouch() const { return isCanTouch_; }
+    // How far the step is through its first second: 0 as it starts, 1 once touches get through.
+    float readiness() const {
+        return isCanTouch_ ? 1 : std::clamp(1 - timeLeftToOpenTouch / kTouchGuard, 0.0f, 1.0f);
+    }
 
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
@@ -306,6 +307,7 @@ engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
         if (guideData_->isNeedHandAnim) handAnim->transform().SetLocalPosition(guideData_->handAnimPos);
         handAnim->SetActive(guideData_->isNeedHandAnim);
     }
+    ShowArrival(0);  // from the first frame drawn
     co_return;
 }
 
@@ -331,6 +333,24 @@ void Guide::Update() {
         current_ = next;
         SetShaderValues();
     }
+    auto* permeate = object().Get<EventPermeate>();
+    ShowArrival(permeate ? permeate->readiness() : 1);
+}
+
+// While the step lets no touch through, its board and its hand are still
+// coming in, so that a tap then is not lost unseen: the board's words read
+// from the start, the hand settles onto the target, and both are whole only
+// once a tap counts.
+void Guide::ShowArrival(float ready) {
+    auto fade = [](engine::Object& shown, float alpha, float scale) {
+        auto* group = shown.Get<engine::CanvasGroup>();
+        if (!group) group = &shown.Add<engine::CanvasGroup>();
+        group->alpha = alpha;
+        shown.transform().SetLocalScale(scale);
+    };
+    if (tipsBoard) fade(tipsBoard->object(), kBoardFirstAlpha + (1 - kBoardFirstAlpha) * ready, 1);
+    if (handAnim)
+        fade(*handAnim, ready, 1 + kHandArrivalGrowth * (1 - engine::Evaluate(engine::Ease::OutQuad, ready)));
 }
 
 void Guide::OnEnable() { ExecHandlers(gamecore::GameEvent::On_Guide_Enabled); }

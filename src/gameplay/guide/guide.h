@@ -40,6 +40,11 @@ public:
     static constexpr float kFaceRadius = 75;    // a second spotlight on a point: a face
     static constexpr float kBesideTarget = 36;  // room for the tail between a board and its target
     static constexpr float kBoardOffEdge = 10;  // design units a board keeps from the screen's sides
+    // While a step takes no touch yet, its board comes in from this opacity,
+    // at which its words already read, and its hand settles from this much
+    // larger onto the target.
+    static constexpr float kBoardFirstAlpha = 0.45f;
+    static constexpr float kHandArrivalGrowth = 0.35f;
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
@@ -94,6 +99,8 @@ private:
     float FitBoardToTip();
     void PlaceBoard(float widened);
     void SetShaderValues();
+    // The board and the hand as far in as the step is ready for a touch (0 to 1).
+    void ShowArrival(float ready);
 
     std::shared_ptr<gamecore::GuideData> guideData_;
     float radius_ = kWideOpen;

@@ -92,21 +92,28 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
     glm::vec4 rect = panel->AsRect()->rect();
     Box frame{rect.x + kFrameMargin, rect.y + kFrameBorder, rect.x + rect.z - kFrameMargin,
               rect.y + rect.w - kFrameBorder};
+    bool overBooster = target.Get<PropChooseUI>() != nullptr;
     std::vector<const engine::Object*> labels{titleRibbon.get()};
     for (const auto& aside : asides) labels.push_back(aside.get());
+    // Only a booster's own tip takes the boosters' heading's place.
+    if (!overBooster) labels.push_back(boostersHeading.get());
     std::vector<Box> kept = KeptInSight(*panel, target, labels, bubble);
-    // Over a booster the bubble may grow up to whatever stands above it.
+    // Over a booster the bubble may grow up to whatever stands above it;
+    // under any badge, down to whatever stands below it.
     float tallest = frame.top - aim.top - Reach(kAbove);
-    if (target.Get<PropChooseUI>())
-        for (const Box& above : kept)
-            if (above.bottom > aim.top) tallest = std::min(tallest, above.bottom - aim.top - Reach(kAbove));
+    float deepest = aim.bottom - Reach(kSides[1]) - frame.bottom;
+    for (const Box& other : kept) {
+        if (overBooster && other.bottom > aim.top)
+            tallest = std::min(tallest, other.bottom - aim.top - Reach(kAbove));
+        if (other.top < aim.bottom) deepest = std::min(deepest, aim.bottom - Reach(kSides[1]) - other.top);
+    }
 
     const Side* chosen = nullptr;
     glm::vec2 centre{0}, size{0};
     for (const Side& side : kSides) {
         float across = frame.right - frame.left, upright = frame.top - frame.bottom;
         if (side.away.y > 0) upright = tallest;
-        if (side.away.y < 0) upright = aim.bottom - Reach(side) - frame.bottom;
+        if (side.away.y < 0) upright = deepest;
         if (side.away.x < 0) across = aim.left - Reach(side) - frame.left;
         if (side.away.x > 0) across = frame.right - aim.right - Reach(side);
         size = FitTipToText(*box, {across, upright});
@@ -150,8 +157,9 @@ void StartPanel::ShowTips(engine::Object& target, const std::string& text) {
         if (auto* image = tail->Get<engine::Image>(); image && way < tipTails.size() && tipTails[way])
             image->SetSprite(tipTails[way]);
     }
-    // The boosters' heading steps aside while the bubble, or its tail's point,
-    // covers it; so do the pictures and headings where no place was clear.
+    // The boosters' heading steps aside while a booster's bubble, or its
+    // tail's point, covers it; so do the pictures and headings where no place
+    // was clear.
     Box covered = BoxIn(*panel, *box);
     float reach = Reach(*chosen);
     if (chosen->away.y > 0) covered.bottom -= reach;

@@ -31,10 +31,10 @@ public:
     engine::Ref<engine::Button> closeBtn, tipsUI;
     // The words over the goal, which say what its number counts.
     engine::Ref<framework::ui::TermLabel> countConditionHeading;
-    // The heading over the boosters: a tip that covers it takes its place
-    // while it shows, rather than let it peep out around the bubble. The
-    // panel's other headings and pictures (the stars won, the stall), which a
-    // tip leaves in sight.
+    // The heading over the boosters: a booster's tip that covers it takes its
+    // place while it shows, rather than let it peep out around the bubble;
+    // any other tip leaves it in sight. The panel's other headings and
+    // pictures (the stars won, the stall), which a tip leaves in sight.
     engine::Ref<engine::Object> boostersHeading;
     std::vector<engine::Ref<engine::Object>> asides;
     // The ribbon with the panel's title, which a tip leaves in sight.

@@ -16,7 +16,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
-#include "engine/ui/tooltip.h"
 #include "engine/ui/utf8.h"
 #include "gamecore/bus/game_driver.h"
 #include "gamecore/bus/game_event.h"
@@ -29,14 +28,12 @@ namespace GameEvent = gamecore::GameEvent;
 using playerdata::UserDataMgr;
 
 namespace {
-constexpr float kTipClearance = 6;  // between the tip and what steps out of its way
-// The length's colours: brown while there is room, red once the name is full.
+// The length's colours: brown while there is room, red once the name is full;
+// a refusal is in the same red.
 constexpr engine::Color kLengthRoom{0.549f, 0.439f, 0.345f, 1}, kLengthFull{0.702f, 0.149f, 0.118f, 1};
 }  // namespace
 
 void SetNamePanel::OnCreate() {
-    if (upper) upperHome_ = upper->transform().localPosition();
-    if (lower) lowerHome_ = lower->transform().localPosition();
     if (storeIcons) storeIcons->InitUI(sGameType);
     ShowStoreName(curStoreTxt, sGameType);
     bool named = !UserDataMgr::Instance().GetStoreName(sGameType).empty();
@@ -84,32 +81,37 @@ engine::Routine SetNamePanel::TakeKeyboard() {
 
 void SetNamePanel::NoteNoRoom() {
     ShowLength(inputField ? inputField->text : std::string());
-    StopRoutine(swell_);
-    swell_ = StartRoutine(Swell());
+    if (lengthTxt) Swell(lengthTxt->transform());
 }
 
-engine::Routine SetNamePanel::Swell() {
-    if (!lengthTxt) co_return;
+void SetNamePanel::Swell(engine::Transform& words) {
+    StopRoutine(swell_);
+    if (lengthTxt) lengthTxt->transform().SetLocalScale(1.0f);
+    if (refusalTxt) refusalTxt->transform().SetLocalScale(1.0f);
+    swell_ = StartRoutine(SwellOnce(words));
+}
+
+engine::Routine SetNamePanel::SwellOnce(engine::Transform& words) {
     constexpr double kStep = 0.12;  // seconds to each size
-    engine::Transform& count = lengthTxt->transform();
-    count.SetLocalScale(1.0f);
+    engine::Ref<engine::Object> held(&words.object());
     for (float to : {1.25f, 1.0f}) {
-        float from = count.localScale().x;
+        float from = words.localScale().x;
         for (double t = 0; t < kStep;) {
             co_await engine::NextFrame();
+            if (!held) co_return;
             t += world().clock().deltaTime;
-            count.SetLocalScale(from + (to - from) * static_cast<float>(std::min(t / kStep, 1.0)));
+            words.SetLocalScale(from + (to - from) * static_cast<float>(std::min(t / kStep, 1.0)));
         }
     }
 }
 
 void SetNamePanel::OnDestroy() {
     for (auto& connection : connections_) connection.Disconnect();
-    tipHidden_.Disconnect();
     GameEventBehaviour::OnDestroy();
 }
 
 void SetNamePanel::OnInput(const std::string& text) {
+    EndRefusal();  // the player is answering it
     ShowLength(text);
     if (!curStoreTxt) return;
     if (auto* term = curStoreTxt->object().Get<framework::ui::TermLabel>()) term->SetEnabled(false);
@@ -139,59 +141,33 @@ std::string SetNamePanel::AcceptedName() {
     return {};
 }
 
+// The refusal stands on the box's own line, in the full count's red, in
+// place of the count: it speaks of this box alone and looks like no box of
+// its own.
 void SetNamePanel::Refuse(std::string_view term) {
-    RefuseTip(term);
-    engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
-    if (!tip || !tip->shown()) return;
-    MakeRoomFor(tip->object());
-    tipHidden_.Disconnect();
-    engine::Ref<SetNamePanel> self(this);
-    tipHidden_ = tip->onHidden.Connect([self] {
-        if (!self) return;
-        self->CloseUp();
-        self->tipHidden_.Disconnect();
-    });
-}
-
-// The stall and its plank rise until the plank clears the tip, and the box
-// with the buttons sinks until the box does; whatever is clear already stays.
-// The stall rises no higher than under the ribbon: past that the tip comes
-// down towards the box instead.
-void SetNamePanel::MakeRoomFor(engine::Object& tip) {
-    CloseUp();
-    engine::Object* plank = curStoreTxt ? curStoreTxt->object().parent() : nullptr;
-    if (!upper || !lower || !plank || !plank->rect() || !inputField || !inputField->rect() || !tip.rect())
+    if (!refusalTxt) {
+        RefuseTip(term);
         return;
-    const engine::Transform& panel = object().transform();
-    auto span = [&](const engine::RectTransform& rect) {  // lowest and highest y in the panel's space
-        float low = 1e9f, high = -1e9f;
-        for (const glm::vec3& corner : rect.WorldCorners()) {
-            float y = panel.InverseTransformPoint(corner).y;
-            low = std::min(low, y);
-            high = std::max(high, y);
-        }
-        return glm::vec2(low, high);
-    };
-    glm::vec2 band = span(*tip.rect()), sign = span(*plank->rect()), box = span(*inputField->rect());
-    if (band.y < box.x || band.x > sign.y) return;  // a tip above or below them all parts nothing
-    float rise = std::max(0.0f, band.y + kTipClearance - sign.x);
-    if (ribbon && ribbon->rect() && storeIcons && storeIcons->object().rect()) {
-        float roof = span(*ribbon->rect()).x - kTipClearance - span(*storeIcons->object().rect()).y;
-        if (float over = rise - std::max(0.0f, roof); over > 0) {
-            rise -= over;
-            band -= over;
-            glm::vec3 down = panel.TransformPoint({0, -over, 0}) - panel.TransformPoint({0, 0, 0});
-            tip.transform().SetPosition(tip.transform().position() + down);
-        }
     }
-    float sink = std::max(0.0f, box.y - (band.x - kTipClearance));
-    upper->transform().SetLocalPosition(upperHome_ + glm::vec3(0, rise, 0));
-    lower->transform().SetLocalPosition(lowerHome_ - glm::vec3(0, sink, 0));
+    refusalTxt->SetText(Term(term));
+    refusalTxt->SetColor(kLengthFull);
+    SetShown(refusalTxt, true);
+    SetShown(lengthTxt, false);
+    Swell(refusalTxt->transform());
+    StopRoutine(refusal_);
+    refusal_ = StartRoutine(EndRefusalLater());
 }
 
-void SetNamePanel::CloseUp() {
-    if (upper) upper->transform().SetLocalPosition(upperHome_);
-    if (lower) lower->transform().SetLocalPosition(lowerHome_);
+engine::Routine SetNamePanel::EndRefusalLater() {
+    co_await engine::Wait(framework::ui::UIOverlay::kTipSeconds);
+    EndRefusal();
+}
+
+void SetNamePanel::EndRefusal() {
+    StopRoutine(refusal_);
+    if (!refusalTxt || !refusalTxt->object().activeSelf()) return;
+    SetShown(refusalTxt, false);
+    SetShown(lengthTxt, true);
 }
 
 void SetNamePanel::OnOkBtn() {
@@ -238,10 +214,6 @@ void SetNamePanel::OnCloseBtn() {
 void SetNamePanel::Dispose() {
     if (isDisposed) return;
     isDisposed = true;
-    // A refusal speaks of this panel's box; it does not stay over the screen below.
-    if (tipHidden_.connected())
-        if (engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips(); tip && tip->shown())
-            tip->Hide();
     for (auto* button : {okBtn.get(), resetOkBtn.get(), closeBtn.get()}) {
         if (button) button->interactable = false;
     }

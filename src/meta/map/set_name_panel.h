@@ -3,9 +3,9 @@
 // costs 20 diamonds. The signboard shows the input as it is typed, drawn as
 // plain text. The box takes the keyboard as the panel opens, its caret
 // blinking where the next letter goes; a letter past the twelfth does not go
-// in, and the count under the box says so. A name is refused, with a tip and
-// the input kept, when it is empty, not clean text, longer than 12 characters
-// or holds a banned word.
+// in, and the count under the box says so. A name is refused, in red on the
+// count's line and with the input kept, when it is empty, not clean text,
+// longer than 12 characters or holds a banned word.
 
 #include "meta/map/store_icons.h"
 
@@ -36,10 +36,8 @@ public:
     engine::Ref<StoreIcons> storeIcons;
     engine::Ref<engine::Text> curStoreTxt;  // the name on the signboard
     engine::Ref<engine::Text> lengthTxt;    // "7/12", "Sign full 12/12": how much room is used
-    // The stall with its plank, and the box with the buttons under them.
-    engine::Ref<engine::Object> upper, lower;
-    engine::Ref<engine::Object> ribbon;  // the title, which the stall keeps under
-    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, lengthTxt, upper, lower, ribbon)
+    engine::Ref<engine::Text> refusalTxt;   // why the name was refused, in the count's place
+    FIELDS(okBtn, resetOkBtn, closeBtn, inputField, storeIcons, curStoreTxt, lengthTxt, refusalTxt)
 
     bool isDisposed = false;
 
@@ -55,25 +53,24 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The typed name, or empty after a refusal tip.
+    // The typed name, or empty after a refusal.
     std::string AcceptedName();
-    // The refusal's tip, with the stall and the box stepping out of its way
-    // until it goes.
+    // Says why under the box for as long as a tip shows, or until the player types.
     void Refuse(std::string_view term);
-    void MakeRoomFor(engine::Object& tip);
-    void CloseUp();
+    engine::Routine EndRefusalLater();
+    void EndRefusal();
     void OnSetName(const std::string& name);
     void ShowLength(const std::string& text);
     // Gives the box the keyboard once the opening pop-up lets it be typed in.
     engine::Routine TakeKeyboard();
     // A letter that did not fit: the count, which says the sign is full, swells once.
     void NoteNoRoom();
-    engine::Routine Swell();
+    // The count or the refusal swells once, to be noticed.
+    void Swell(engine::Transform& words);
+    engine::Routine SwellOnce(engine::Transform& words);
 
     std::vector<engine::Connection> connections_;
-    engine::Connection tipHidden_;
-    engine::RoutineHandle swell_;
-    glm::vec3 upperHome_{0}, lowerHome_{0};
+    engine::RoutineHandle swell_, refusal_;
 };
 
 }  // namespace meta::map

@@ -18,13 +18,17 @@
 
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/dialog.h"
+#include "framework/ui/ui_overlay.h"
 #include "framework/ui/waiting.h"
 
 #include "actions/effects/hooks.h"
+#include "engine/input/raycast.h"
 #include "engine/scene/log.h"
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_rebuilder.h"
+
+#include <algorithm>
 
 namespace shell {
 namespace {
@@ -33,6 +37,38 @@ using framework::ui::DialogUtils::DialogType;
 namespace GE = gamecore::GameEvent;
 
 constexpr gamecore::LevelNumber kGuestLastLevel{208};
+
+// The pop-up's panel, ribbon and all, stands in the band between the
+// screen's top and `kept`, in the middle of it, as large as it is made or as
+// fits there.
+void StandAbove(engine::Object& panel, const engine::Object& kept) {
+    constexpr float kMargin = 16;  // units kept to the screen's top and over the button
+    engine::Object* parent = panel.parent();
+    auto keptBox = framework::ui::ScreenBoxOf(kept);
+    if (!parent || !keptBox || !panel.rect()) return;
+    // The panel's reach above and below its middle, its ribbon's included, in its parent's units.
+    const engine::Transform& place = panel.transform();
+    float top = -1e9f, bottom = 1e9f;
+    auto reach = [&](const engine::RectTransform& rect) {
+        for (const glm::vec3& corner : rect.WorldCorners()) {
+            float y = parent->transform().InverseTransformPoint(corner).y - place.localPosition().y;
+            top = std::max(top, y);
+            bottom = std::min(bottom, y);
+        }
+    };
+    reach(*panel.rect());
+    for (const auto& child : panel.children())
+        if (child->activeSelf() && child->rect()) reach(*child->rect());
+    float screenTop = engine::ScreenToLocal(*parent, {0, 0}).y - kMargin;
+    float keptTop = engine::ScreenToLocal(*parent, {0, keptBox->low.y}).y + kMargin;
+    float room = screenTop - keptTop, tall = top - bottom;
+    if (room <= 0 || tall <= 0) return;
+    float shrink = std::min(1.0f, room / tall);
+    panel.transform().SetLocalScale(place.localScale() * shrink);
+    glm::vec3 at = place.localPosition();
+    at.y = (screenTop + keptTop) / 2 - (top + bottom) / 2 * shrink;
+    panel.transform().SetLocalPosition(at);
+}
 
 }  // namespace
 
@@ -102,10 +138,18 @@ void LoginPanel::OnStartBtn() {
         GotoMainScene();
         return;
     }
-    framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative,
-                                              playerdata::ScriptLocalization::tips_hint_login(), true,
-                                              nullptr, nullptr, false, false, true);
+    auto notice = framework::ui::DialogUtils::ShowTxtDialog(DialogType::Negative,
+                                                            playerdata::ScriptLocalization::tips_hint_login(),
+                                                            true, nullptr, nullptr, false, false, true);
     isHintedLogin = true;
+    // The notice speaks of the guest button: it stands over it, not on it.
+    if (!notice || !startBtn) return;
+    std::weak_ptr<framework::ui::Dialog> shown = notice;
+    engine::Ref<engine::Object> button(&startBtn->object());
+    notice->AddNotifyLoadedCB([shown, button] {
+        auto dialog = shown.lock();
+        if (dialog && dialog->prefab_GameObject && button) StandAbove(*dialog->prefab_GameObject, *button);
+    });
 }
 
 void LoginPanel::OnLoginBtn() {

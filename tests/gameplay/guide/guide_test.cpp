@@ -11,6 +11,7 @@
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/expect_errors.h"
@@ -147,6 +148,46 @@ TEST_F(GuideOverlay, AForcedTapReachesOnlyTheTargetAfterTheFirstSecondAndEndsThe
     EXPECT_FALSE(showing());
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(game->isGuidePlaying);
+}
+
+// In the first second, which lets no touch through, the step shows that it
+// is not ready yet: its board, readable from the start, and its hand, which
+// settles onto the target, are whole only once a tap counts. Each new step
+// comes in afresh.
+TEST_F(GuideOverlay, TheBoardAndTheHandComeInOverTheSecondThatTakesNoTouch) {
+    engine::Object& hand = Box("hand", {0, 0}, {100, 100}, overlay, false);
+    guide->handAnim = &hand;
+    auto alpha = [](const engine::Object& shown) { return engine::CanvasGroup::AlphaOf(shown); };
+    auto step = Step(GuideEventType::Tap, true);
+    step->tips = "Tap the griddle";
+    step->isNeedHandAnim = true;
+    for (int shown = 0; shown < 2; ++shown) {
+        SCOPED_TRACE(shown ? "the next step" : "the first step");
+        Notify(step);
+        Frame();
+        ASSERT_TRUE(showing());
+        EXPECT_LT(alpha(hand), 0.1f);
+        EXPECT_GE(alpha(*tip), 0.4f) << "the words read at once";
+        EXPECT_LT(alpha(*tip), 0.5f);
+        Frame(0.45);
+        EXPECT_GT(alpha(*tip), 0.6f);
+        EXPECT_LT(alpha(*tip), 0.9f);
+        EXPECT_GT(alpha(hand), 0.3f);
+        EXPECT_LT(alpha(hand), 0.7f);
+        EXPECT_GT(hand.transform().localScale().x, 1.02f) << "still settling";
+        Press(*target);
+        EXPECT_TRUE(recorder->got.empty()) << "not ready, and it shows";
+        Frame(0.6);
+        EXPECT_FLOAT_EQ(alpha(hand), 1);
+        EXPECT_FLOAT_EQ(alpha(*tip), 1);
+        EXPECT_FLOAT_EQ(hand.transform().localScale().x, 1);
+        Press(*target);
+        EXPECT_FALSE(recorder->got.empty()) << "ready: the tap gets through";
+        EXPECT_FALSE(showing());
+        recorder->got.clear();
+        Frame(0.3);
+    }
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(GuideOverlay, AForcedDoubleTapNeedsTwoPressesWithinAFifthOfASecond) {

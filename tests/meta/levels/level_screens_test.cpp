@@ -466,10 +466,15 @@ void LevelScreens::ExpectBoosterTipsInPlace(
         EXPECT_FALSE(Shown(&bubble));
         EXPECT_TRUE(Shown(panel.boostersHeading.get()));
     }
-    // The goal's tip hangs under the goal, in the boosters' heading's place.
+    // The goal's tip hangs under the goal, its tail at the goal, and leaves
+    // the boosters' heading in sight under it.
     Tap(panel.countCondition);
     ASSERT_TRUE(Shown(&bubble));
-    EXPECT_FALSE(Shown(panel.boostersHeading.get()));
+    Box tip(bubble), goal(panel.countCondition->object()), heading(*panel.boostersHeading);
+    EXPECT_LE(tip.top, goal.bottom);
+    EXPECT_GT(tip.top, goal.bottom - 30) << "the tail reaches the goal";
+    EXPECT_TRUE(Shown(panel.boostersHeading.get()));
+    EXPECT_GE(tip.bottom, heading.top);
     Tap(panel.tipsUI);
     EXPECT_TRUE(Shown(panel.boostersHeading.get()));
 }
@@ -498,8 +503,9 @@ TEST_F(LevelScreens, ABoostersTipPointsAtItAndHidesNoRule) {
 
 // The tip of a goal, rule or diamond badge stays inside the panel with its
 // tail at the badge, and leaves the title, the panel's pictures and headings
-// (the stars its words may speak of) and every other button in sight: where
-// there is no room over the badge it hangs under it or stands beside it.
+// (the stars its words may speak of, the boosters' heading) and every other
+// button in sight: where there is no room over the badge it hangs under it or
+// stands beside it.
 void LevelScreens::ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
                                         std::initializer_list<engine::Ref<engine::Button>> badges) {
     const engine::Object& bubble = panel.tipsUI->object();
@@ -524,6 +530,8 @@ void LevelScreens::ExpectBadgeTipsClear(meta::levels::StartPanel& panel,
         for (const engine::Button* other : panel.object().GetAllInChildren<engine::Button>())
             if (&other->object() != &badge->object() && &other->object() != &bubble)
                 EXPECT_FALSE(tip.Overlaps(Box(other->object()))) << other->object().Path();
+        EXPECT_TRUE(Shown(panel.boostersHeading.get())) << "the boosters' heading";
+        EXPECT_FALSE(tip.Overlaps(Box(*panel.boostersHeading))) << "the boosters' heading";
         // The tail's root lies on the bubble's edge that faces the badge, its point a little in.
         glm::vec3 root = bubble.Find("tail")->transform().position();
         float gapX = std::max({aim.left - root.x, root.x - aim.right, 0.0f});
@@ -545,8 +553,9 @@ TEST_F(LevelScreens, ABadgesTipLeavesTheTitleAndTheButtonsInSight) {
     for (const char* language : {"en", "de", "zh-Hans"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(texts->SetLanguage(language));
-        // Against the clock with nothing to burn, and with no rule at all.
-        for (int level : {123, 110}) {
+        // Against the clock with nothing to burn, with no rule at all, and for
+        // likes, whose tip is the longest.
+        for (int level : {123, 110, 106}) {
             SCOPED_TRACE(level);
             LevelDetailPanel& panel = OpenDetail(level);
             Settle(1);

@@ -1002,24 +1002,21 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     EXPECT_TRUE(Shown(&panel.okBtn->object()));
     EXPECT_FALSE(Shown(&panel.resetOkBtn->object()));
     panel.OnOkBtn();
-    EXPECT_EQ(Tip(), "Please enter a name.");
+    EXPECT_EQ(TextOf(panel.refusalTxt), "Please enter a name.");
     EXPECT_EQ(TextOf(panel.lengthTxt), "0/12");
     panel.inputField->SetText("Lu's Pancake");
+    EXPECT_FALSE(Shown(&panel.refusalTxt->object())) << "typing answers the refusal";
     EXPECT_EQ(TextOf(panel.lengthTxt), "Sign full 12/12") << "a full box says so in words";
     panel.inputField->SetText("Bad shit");
     EXPECT_EQ(TextOf(panel.lengthTxt), "8/12");
     panel.OnOkBtn();
-    EXPECT_EQ(Tip(), "That word can't go on a sign. Try another.");
+    EXPECT_EQ(TextOf(panel.refusalTxt), "That word can't go on a sign. Try another.");
     panel.inputField->SetText("<b>Lu</b>'s");
     EXPECT_EQ(TextOf(panel.curStoreTxt), "<b>Lu</b>'s");
     EXPECT_FALSE(panel.curStoreTxt->richText);
     Settle(0.6);
     DrawFrame();
     Keep("map_set_name");
-    engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
-    ASSERT_TRUE(tip && tip->shown()) << "the last refusal still shows";
-    panel.OnOkBtn();
-    EXPECT_FALSE(tip->shown()) << "a refusal does not outlive the naming, over the map";
     panel.OnOkBtn();
     EXPECT_EQ(data.GetStoreName(StoreNumber(101)), "<b>Lu</b>'s");
     EXPECT_EQ(data.GetUserDiamond(), 0);
@@ -1055,54 +1052,45 @@ TEST_F(MapScreens, NamingIsFreeOnceThenCostsTwentyDiamondsAndShowsAsTyped) {
     Settle(1);
 }
 
-// A refused name's tip shows in the middle of the screen; on every screen
-// shape it leaves the stall, its plank, the name box and the button in view.
-// Without the tip the plank and the box stand close, with no empty band.
-TEST_F(MapScreens, ARefusedNamesTipCoversNeitherTheStallNorWhereTheNameGoes) {
-    struct Box {
+// A refused name is said on the box's own line, in the full count's red and
+// in the count's place, between the box and the button: no board over the
+// screen that could pass for a second box. It goes after a tip's time, and the
+// count comes back.
+TEST_F(MapScreens, ARefusedNameIsSaidInRedUnderTheBox) {
+    auto box = [](const engine::Object& object) {
         glm::vec2 low{1e9f}, high{-1e9f};
-        explicit Box(const engine::Object& object) {
-            for (const glm::vec3& corner : object.rect()->WorldCorners()) {
-                low = glm::min(low, glm::vec2(corner));
-                high = glm::max(high, glm::vec2(corner));
-            }
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
         }
-        bool Apart(const Box& other) const {
-            return high.x <= other.low.x || other.high.x <= low.x || high.y <= other.low.y ||
-                   other.high.y <= low.y;
-        }
+        return std::pair{low, high};
     };
-    for (int width : {1334, 1000, 1778}) {  // 16:9, 4:3 and 21:9, each 750 tall
-        SCOPED_TRACE(width);
-        SetScreen(width, 750);
-        MainPanel& map = Map();
-        SetNamePanel::sGameType = StoreNumber(101);
-        SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
-        Settle(0.6);
-        auto band = [&] {
-            return Box(*panel.curStoreTxt->object().parent()).low.y - Box(panel.inputField->object()).high.y;
-        };
-        float composed = band();
-        EXPECT_GT(composed, 20);
-        EXPECT_LT(composed, 50);
-        panel.OnOkBtn();
-        Frames(1);
-        engine::Tooltip* tip = framework::ui::UIOverlay::Instance().SimpleTips();
-        ASSERT_TRUE(tip && tip->shown());
-        Box bubble(tip->object());
-        const engine::Object* things[] = {&panel.storeIcons->object(), panel.curStoreTxt->object().parent(),
-                                          &panel.inputField->object(), &panel.okBtn->object()};
-        for (const engine::Object* thing : things)
-            EXPECT_TRUE(bubble.Apart(Box(*thing))) << "the tip covers " << thing->name();
-        EXPECT_LE(Box(panel.storeIcons->object()).high.y, Box(*panel.ribbon).low.y)
-            << "the stall rises into the title";
-        Settle(3);
-        ASSERT_FALSE(tip->shown());
-        EXPECT_FLOAT_EQ(band(), composed) << "closed up again once the tip is gone";
-        Tap(panel.closeBtn);
-        Settle(1);
-        CloseMap(map);
-    }
+    MainPanel& map = Map();
+    SetNamePanel::sGameType = StoreNumber(101);
+    SetNamePanel& panel = Open<SetNamePanel>("prefab/main/set_name", "set_name_panel");
+    Settle(0.6);
+    auto composed = box(*panel.curStoreTxt->object().parent());
+    panel.OnOkBtn();
+    Frames(1);
+    EXPECT_EQ(Tip(), "") << "nothing on the screen-wide board";
+    ASSERT_TRUE(Shown(&panel.refusalTxt->object()));
+    EXPECT_EQ(TextOf(panel.refusalTxt), "Please enter a name.");
+    EXPECT_FALSE(Shown(&panel.lengthTxt->object())) << "in the count's place";
+    const engine::Color& red = panel.refusalTxt->color;
+    EXPECT_GT(red.r, 2 * std::max(red.g, red.b)) << "in the warning red";
+    auto [low, high] = box(panel.refusalTxt->object());
+    auto [inputLow, inputHigh] = box(panel.inputField->object());
+    auto [buttonLow, buttonHigh] = box(panel.okBtn->object());
+    EXPECT_LE(high.y, inputLow.y) << "under the box";
+    EXPECT_GE(low.y, buttonHigh.y) << "over the button";
+    EXPECT_EQ(box(*panel.curStoreTxt->object().parent()), composed) << "nothing else moves";
+    Settle(3);
+    EXPECT_FALSE(Shown(&panel.refusalTxt->object()));
+    EXPECT_TRUE(Shown(&panel.lengthTxt->object()));
+    EXPECT_EQ(TextOf(panel.lengthTxt), "0/12");
+    Tap(panel.closeBtn);
+    Settle(1);
+    CloseMap(map);
 }
 
 // A rename whose write fails midway (the disk is full) stores neither the

@@ -9,6 +9,7 @@
 #include "shell/screens/setting_login_panel.h"
 
 #include "engine/scene/template.h"
+#include "framework/ui/ui_overlay.h"
 #include "gamecore/bus/game_event.h"
 #include "platform/services/service_settings.h"
 #include "support/expect_errors.h"
@@ -72,6 +73,15 @@ TEST_F(LoginScreenTest, EvenLaunchesHintOnceBeforeTheGuestGoesOn) {
             EXPECT_FALSE(StageIs<shell::MainStage>(5)) << "the hint comes first";
             auto* hint = TopDialog();
             ASSERT_TRUE(hint);
+            // It speaks of the guest button, and stands over it, whole on the screen.
+            Frames(30);
+            ASSERT_TRUE(hint->prefab_GameObject);
+            auto notice = framework::ui::ScreenBoxOf(*hint->prefab_GameObject);
+            auto ribbon = framework::ui::ScreenBoxOf(*hint->prefab_GameObject->Find("ribbon"));
+            auto guest = framework::ui::ScreenBoxOf(panel.startBtn->object());
+            ASSERT_TRUE(notice && ribbon && guest);
+            EXPECT_LT(notice->high.y, guest->low.y) << "the guest button stays in sight";
+            EXPECT_GE(ribbon->low.y, 0) << "the notice's title stays on the screen";
             hint->confirm();
             Frames(30);
             Tap(panel.startBtn);
