@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
+#include <glm/vec2.hpp>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -20,21 +22,23 @@ namespace {
 using framework::ui::PixelBox;
 
 // A fade begins this far, in the canvas's units, ahead of a face, so that a
-// walker at full speed never meets a bubble still on its way down.
-constexpr float kLead = 48;
+// walker at full speed never meets a bubble still on its way down; above and
+// below, the walking bob's reach.
+constexpr glm::vec2 kLead{48, 12};
 // Seconds to fade down, and to come back once the face has passed.
 constexpr float kFadeSeconds = 0.12f;
 constexpr float kReturnSeconds = 0.3f;
 
-bool Overlap(const PixelBox& a, const PixelBox& b, float margin) {
-    return a.low.x - margin < b.high.x && b.low.x < a.high.x + margin && a.low.y - margin < b.high.y &&
-           b.low.y < a.high.y + margin;
+bool Overlap(const PixelBox& a, const PixelBox& b, glm::vec2 margin) {
+    return a.low.x - margin.x < b.high.x && b.low.x < a.high.x + margin.x && a.low.y - margin.y < b.high.y &&
+           b.low.y < a.high.y + margin.y;
 }
 
 struct Fading {
     const engine::Canvas& canvas;
     const std::vector<PixelBox>& faces;
-    float lead, seconds;
+    glm::vec2 lead;
+    float seconds;
 
     void Over(engine::Object& shown) const {
         auto* group = shown.Get<engine::CanvasGroup>();
@@ -44,7 +48,7 @@ struct Fading {
         bool covering = false, near = false;
         for (const PixelBox& face : faces) {
             if (!box) break;
-            covering = covering || Overlap(*box, face, 0);
+            covering = covering || Overlap(*box, face, glm::vec2(0));
             near = near || Overlap(*box, face, lead);
         }
         if (!group) {
