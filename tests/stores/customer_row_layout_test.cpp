@@ -6,7 +6,8 @@
 // or by the props; each bubble stands beside its own customer; every kind
 // walks in from and out to beyond the screen's edge, so that nobody pops up
 // or vanishes in sight; and those walking past, or stepping back to leave, are
-// drawn behind the customers at the counter. A story visitor at its seat
+// drawn behind the customers at the counter, the bubbles and buttons over
+// their faces faded to show them. A story visitor at its seat
 // stands as tall as they do.
 
 #include "stores/panel_layout.h"
@@ -14,12 +15,15 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/customers/drawn_box.h"
 #include "gameplay/customers/normal_customer_timer.h"
+#include "gameplay/customers/see_through.h"
 #include "gameplay/kit/need_base.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 #include "story/customer/npc_base.h"
 
 #include "engine/scene/ref.h"
+#include "engine/ui/canvas_group.h"
 
 #include <algorithm>
 #include <cmath>
@@ -418,6 +422,106 @@ TEST_F(CustomerRowLayout, WalkersStayBehindTheCounterCustomersThroughARush) {
             ClosePanel(panel);
         }
     }
+}
+
+// A rush seen from the street: every second or so one customer is served and
+// leaves, and the next walks in to the seat it freed, every kind in turn,
+// from either side. The walking line runs behind the seated customers' order
+// bubbles and under the cake and prop buttons at the screen's edge. Nothing
+// on the counter covers a walker's face, and a bubble or button over it has
+// faded to see-through; as nobody walks any more, every bubble and button is
+// whole again, so none fades for the seated.
+TEST_F(CustomerRowLayout, WalkersFacesReadThroughBubblesAndButtons) {
+    size_t kind = 0;
+    bool in[2] = {}, out[2] = {};  // walked in from and out to the left and right
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (glm::vec2 shape : test::kScreenShapes) {
+            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
+            engine::Object& panel = OpenPanel(stall, shape, true);
+            game->isAutoSend = false;
+            row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+            // The stations; the steam over a pot rises in wisps that a face shows through.
+            std::vector<Area> counter = SeenCounterThings();
+            std::erase_if(counter, [](const Area& thing) { return thing.what == "steam"; });
+            std::vector<engine::Object*> buttons;
+            for (engine::Object* button :
+                 gameplay::PropButtons(*panel.GetInChildren<gameplay::InUsePropUI>()))
+                if (button->activeInHierarchy()) buttons.push_back(button);
+            ASSERT_FALSE(buttons.empty());
+            Customers present;
+            for (const gameplay::CustomerSeat& seat : row->customerSeats)
+                present.emplace_back(&Send(kKinds[kind++ % std::size(kKinds)], seat, true));
+            ASSERT_TRUE(AllOrdering(present));
+            auto ordering = [](const gameplay::NormalCustomer& c) {
+                return !c.passing() && c.isOrderShowing();
+            };
+            int faults = 0;  // the first few of a panel tell enough
+            auto fault = [&](const std::string& what) {
+                if (faults++ < 3) ADD_FAILURE() << what;
+            };
+            // Whatever covers the face of each walker now.
+            auto look = [&] {
+                for (const auto& walker : present) {
+                    if (!walker || !walker->passing()) continue;
+                    const float x = walker->object().transform().localPosition().x;
+                    if (std::abs(x - walker->seat.targetPosX) > 1)
+                        (walker->isInExit ? out : in)[x < walker->seat.targetPosX] = true;
+                    const engine::Object* head = gameplay::FaceOf(*walker);
+                    if (!head) continue;
+                    const Area face = DrawnArea(*head, walker->object().name() + "'s face, walking");
+                    if (face.Outside(shape)) continue;
+                    for (const Area& thing : counter)
+                        if (!face.Apart(thing)) fault(thing.Where() + " covers " + face.Where());
+                    auto seeThrough = [&](const engine::Object& over, const std::string& what) {
+                        const float alpha = engine::CanvasGroup::AlphaOf(over);
+                        const Area area = DrawnArea(over, what);
+                        if (!face.Apart(area) && alpha > gameplay::kSeeThroughAlpha + 1e-3f)
+                            fault(area.Where() + " at alpha " + std::to_string(alpha) + " covers " +
+                                  face.Where());
+                    };
+                    for (const auto& seated : present)
+                        if (seated && ordering(*seated))
+                            seeThrough(seated->orderRoot->object(),
+                                       "the bubble at seat " + std::to_string(seated->seat.index));
+                    for (const engine::Object* button : buttons) seeThrough(*button, button->name());
+                }
+            };
+            const size_t seats = row->customerSeats.size();
+            for (size_t round = 0; round < 2 * seats; ++round) {
+                const gameplay::CustomerSeat& seat = row->customerSeats[round % seats];
+                for (auto& customer : present) {
+                    if (!customer || customer->seat.index != seat.index || !ordering(*customer)) continue;
+                    customer->timer()->Stop();
+                    for (auto* dish : customer->order()->Dishes(false)) dish->isReceived = true;
+                    customer->Exit();
+                    present.emplace_back(&Send(kKinds[kind++ % std::size(kKinds)], seat));
+                    break;
+                }
+                for (int frame = 0; frame < 72; ++frame) {
+                    Frame();
+                    if (frame % 2 == 0) look();
+                }
+            }
+            for (int frame = 0; frame < 20 * 60; ++frame) {
+                bool walking = false;
+                for (const auto& customer : present) walking = walking || (customer && customer->passing());
+                if (!walking) break;
+                Frame();
+                if (frame % 2 == 0) look();
+            }
+            Wait(0.5);
+            for (const auto& seated : present) {
+                if (!seated || !ordering(*seated)) continue;
+                EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(seated->orderRoot->object()), 1)
+                    << "the bubble at seat " << seated->seat.index << " stays faded with nobody walking";
+            }
+            for (const engine::Object* button : buttons)
+                EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(*button), 1)
+                    << button->name() << " stays faded with nobody walking";
+            ClosePanel(panel);
+        }
+    }
+    EXPECT_TRUE(in[0] && in[1] && out[0] && out[1]) << "walkers came from and went to both sides";
 }
 
 TEST_F(CustomerRowLayout, CustomersComeAndGoBeyondTheScreensEdge) {

@@ -64,10 +64,12 @@ protected:
     void StepBack();
     void Update() override;
 
-private:
+public:
     // Walking in or out, or stepped back to leave: drawn behind the customers
     // at the counter, and a little smaller, as if on the street behind them.
     bool passing() const { return walking_ || steppedBack_; }
+
+private:
     void StandInFrontOfPassers();
 
     bool walking_ = false;             // on the way in to its seat or out

@@ -5,6 +5,7 @@
 #include "gamecore/level/stores.h"
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/kitchen_in_sight.h"
+#include "gameplay/customers/see_through.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
@@ -105,6 +106,9 @@ void CustomerMgr::OnDestroy() {
     CancelInvokes();
     framework::ui::UIOverlay::Instance().StopKeepingInSight(this);
 }
+
+// After the walks have moved for this frame, and the prop bar has taken its place.
+void CustomerMgr::LateUpdate() { FadeOverWalkers(*this, float(world().clock().deltaTime)); }
 
 void CustomerMgr::LoadConditions() {
     if (opening().loadConditions) {

@@ -4,7 +4,8 @@
 // customer in a free seat every `customerInterval` seconds until the level
 // ends. Customers of a kind already at the counter are avoided, and over a
 // level the kinds come about equally often. While it runs, the tips shown
-// over the kitchen keep its customers' faces and bubbles in sight.
+// over the kitchen keep its customers' faces and bubbles in sight, and the
+// bubbles and buttons over a walker's face fade to let it show.
 
 #include "gamecore/bus/game_event_behaviour.h"
 #include "gamecore/level/level_numbers.h"
@@ -73,6 +74,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     void LoadConditions();

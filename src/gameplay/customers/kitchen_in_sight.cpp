@@ -2,6 +2,7 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/drawn_box.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
 #include "gameplay/panel/in_use_prop_ui.h"
@@ -25,26 +26,6 @@ using framework::ui::PixelBox;
 
 // How far, in the canvas's units, a waiting customer's face and bubble move as it breathes and fidgets.
 constexpr float kStir = 10;
-
-// Widens `box` by the rectangle of `object` as the screen shows it.
-void AddRect(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
-    const engine::RectTransform* rect = object.rect();
-    if (!rect) return;
-    for (const glm::vec3& corner : rect->WorldCorners()) {
-        glm::vec2 pixel = canvas.WorldToScreen(glm::vec2(corner));
-        if (!box) box = PixelBox{pixel, pixel};
-        box->low = glm::min(box->low, pixel);
-        box->high = glm::max(box->high, pixel);
-    }
-}
-
-// The box round every picture shown under `object`.
-void AddDrawn(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
-    if (!object.activeInHierarchy()) return;
-    if (const auto* graphic = object.Get<engine::Graphic>(); graphic && graphic->enabled())
-        AddRect(object, canvas, box);
-    for (const auto& child : object.children()) AddDrawn(*child, canvas, box);
-}
 
 // What the player taps: the sources, which a tip leaves in sight as it does
 // the faces, for every dish begins there and the front row is tapped all the
@@ -94,12 +75,9 @@ framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
     if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
     // The cake and the props down the screen's edge, which are tapped in a hurry too.
     if (const auto* bar = panel->GetInChildren<InUsePropUI>()) {
-        std::vector<const engine::Object*> buttons{bar->buKaoHu.get(), bar->liKeShu.get(),
-                                                   bar->doubleCoin.get(), bar->autoSend.get()};
-        if (bar->danGaoBtn) buttons.push_back(&bar->danGaoBtn->object());
-        for (const engine::Object* button : buttons) {
+        for (const engine::Object* button : PropButtons(*bar)) {
             std::optional<PixelBox> box;
-            if (button) AddDrawn(*button, *canvas, box);
+            AddDrawn(*button, *canvas, box);
             if (box) seen.must.push_back(*box);
         }
     }
