@@ -3,6 +3,7 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station_pictures.h"
 #include "gameplay/kit/tap_item.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/running/game_logic.h"
@@ -25,6 +26,8 @@ using framework::ui::PixelBox;
 
 // How far, in the canvas's units, a waiting customer's face and bubble move as it breathes and fidgets.
 constexpr float kStir = 10;
+// How far a station's pictures move as it works: a pot bobs, a machine shakes.
+constexpr float kWorking = 4;
 
 // Widens `box` by the rectangle of `object` as the screen shows it.
 void AddRect(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
@@ -91,7 +94,15 @@ framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
     }
     const engine::Object* panel = counter.object().parent();
     if (!panel) return seen;
-    if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
+    if (const engine::Object* kitchen = panel->Find("kitchen")) {
+        AddTapped(*kitchen, *canvas, seen);
+        const float working = kWorking * canvas->scaleFactor();
+        kit::ForEachStationPicture(*kitchen, [&](const engine::Object& picture) {
+            std::optional<PixelBox> box;
+            AddRect(picture, *canvas, box);
+            if (box) seen.rather.push_back({box->low - working, box->high + working});
+        });
+    }
     // The cake and the props down the screen's edge, which are tapped in a hurry too.
     if (const auto* bar = panel->GetInChildren<InUsePropUI>()) {
         std::vector<const engine::Object*> buttons{bar->buKaoHu.get(), bar->liKeShu.get(),
