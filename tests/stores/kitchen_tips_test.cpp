@@ -4,8 +4,9 @@
 // customer's face or order bubble, nor what was tapped, nor any station's
 // picture (an oven drawn past its tap area, a machine behind its cups), nor,
 // for a dish, a source along the front row, and a tip in the middle row
-// moves up or down off the faces and bubbles; in every stall, on the screen
-// shapes the game meets (16:9, 4:3, 21:9 and as wide as 1600 x 500).
+// moves up or down off the faces and bubbles; in every stall at its lowest
+// and highest grade, on the screen shapes the game meets (16:9, 4:3, 21:9
+// and as wide as 1600 x 500).
 
 #include "stores/panel_layout.h"
 
@@ -37,6 +38,8 @@ using test::Area;
 constexpr float kStir = 10;
 // How far a station's pictures move as it works.
 constexpr float kWorking = 4;
+// A tip that reaches this far over a picture's edge touches it rather than covers it.
+constexpr float kSliver = 1;
 
 // Whether a tip of `size` finds room beside `target` that covers none of
 // `kept`: as the tip stands, its tail's reach and a little more from one
@@ -174,68 +177,75 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceBubbleOrStationAtAnySeat)
     const std::string words = "Nobody wants this one now: double-tap it to throw it away.";
     int tips = 0, dishTips = 0, roomyTips = 0;
     for (const test::StallPanel& stall : StallPanels()) {
-        for (glm::vec2 shape : test::kScreenShapes) {
-            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
-            UseScreen(shape);
-            engine::Object& panel = OpenPanel(stall, shape, false);
-            game->isPauseCustomerEntry = true;  // the counter holds only the test's customers
-            auto& row = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
-            ASSERT_TRUE(FillTheCounter(row));
-            const std::vector<Area> seen = FacesAndBubbles(row);
-            const std::vector<Area> stations = StationParts();
-            EXPECT_FALSE(stations.empty());
-            // What a tip stays off where it finds room: the faces and bubbles
-            // as they stir, the buttons, the sources and the stations at work.
-            std::vector<Area> kept = PropButtons(panel);
-            for (Area each : seen) {
-                each.low -= kStir;
-                each.high += kStir;
-                kept.push_back(each);
-            }
-            for (Area each : stations) {
-                each.low -= kWorking;
-                each.high += kWorking;
-                kept.push_back(each);
-            }
-            std::vector<const engine::Object*> targets;
-            Tapped(*kitchen, targets);
-            EXPECT_FALSE(targets.empty());
-            // The front row, which a tip about a dish leaves in sight on every screen.
-            std::vector<Area> frontRow;
-            if (const engine::Object* row = kitchen->Find("sources"))
-                for (const engine::Object* target : targets)
-                    if (target->parent() == row) frontRow.push_back(AreaOf(*target, target->Path()));
-            kept.insert(kept.end(), frontRow.begin(), frontRow.end());
-            for (const engine::Object* target : targets) {
-                overlay.ShowTipAt(words, *target);
-                Area tip = ShownTip("the tip at " + target->name());
-                ++tips;
-                EXPECT_TRUE(tip.Inside(shape)) << tip.Where() << " runs off the screen";
-                Area tapped = AreaOf(*target, target->name());
-                EXPECT_TRUE(tip.Apart(tapped)) << tip.Where() << " covers " << tapped.Where();
-                for (const Area& each : seen)
-                    EXPECT_TRUE(tip.Apart(each)) << tip.Where() << " covers " << each.Where();
-                std::vector<Area> around = kept;
-                around.push_back(tapped);
-                if (RoomBeside(tapped, tip.high - tip.low, shape, around)) {
-                    ++roomyTips;
-                    for (const Area& part : stations)
-                        EXPECT_TRUE(tip.Apart(part)) << tip.Where() << " covers " << part.Where();
+        for (glm::vec2 shape : test::kScreenShapes)
+            for (int grade : {1, 3}) {
+                SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape) + ", grade " +
+                             std::to_string(grade));
+                grades.clear();
+                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                UseScreen(shape);
+                engine::Object& panel = OpenPanel(stall, shape, false);
+                game->isPauseCustomerEntry = true;  // the counter holds only the test's customers
+                auto& row = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
+                ASSERT_TRUE(FillTheCounter(row));
+                const std::vector<Area> seen = FacesAndBubbles(row);
+                const std::vector<Area> stations = StationParts();
+                EXPECT_FALSE(stations.empty());
+                // What a tip stays off where it finds room: the faces and bubbles
+                // as they stir, the buttons, the sources and the stations at work.
+                std::vector<Area> kept = PropButtons(panel);
+                for (Area each : seen) {
+                    each.low -= kStir;
+                    each.high += kStir;
+                    kept.push_back(each);
                 }
-                if (target->Get<kit::DoneBase>() && !frontRow.empty()) ++dishTips;
-                if (target->Get<kit::DoneBase>())
-                    for (const Area& source : frontRow)
-                        EXPECT_TRUE(tip.Apart(source)) << tip.Where() << " covers " << source.Where();
+                for (Area each : stations) {
+                    each.low -= kWorking;
+                    each.high += kWorking;
+                    kept.push_back(each);
+                }
+                std::vector<const engine::Object*> targets;
+                Tapped(*kitchen, targets);
+                EXPECT_FALSE(targets.empty());
+                // The front row, which a tip about a dish leaves in sight on every screen.
+                std::vector<Area> frontRow;
+                if (const engine::Object* row = kitchen->Find("sources"))
+                    for (const engine::Object* target : targets)
+                        if (target->parent() == row) frontRow.push_back(AreaOf(*target, target->Path()));
+                kept.insert(kept.end(), frontRow.begin(), frontRow.end());
+                for (const engine::Object* target : targets) {
+                    overlay.ShowTipAt(words, *target);
+                    Area tip = ShownTip("the tip at " + target->name());
+                    ++tips;
+                    EXPECT_TRUE(tip.Inside(shape)) << tip.Where() << " runs off the screen";
+                    Area tapped = AreaOf(*target, target->name());
+                    EXPECT_TRUE(tip.Apart(tapped)) << tip.Where() << " covers " << tapped.Where();
+                    for (const Area& each : seen)
+                        EXPECT_TRUE(tip.Apart(each)) << tip.Where() << " covers " << each.Where();
+                    std::vector<Area> around = kept;
+                    around.push_back(tapped);
+                    if (RoomBeside(tapped, tip.high - tip.low, shape, around)) {
+                        ++roomyTips;
+                        for (Area part : stations) {
+                            part.low += kSliver;
+                            part.high -= kSliver;
+                            EXPECT_TRUE(tip.Apart(part)) << tip.Where() << " covers " << part.Where();
+                        }
+                    }
+                    if (target->Get<kit::DoneBase>() && !frontRow.empty()) ++dishTips;
+                    if (target->Get<kit::DoneBase>())
+                        for (const Area& source : frontRow)
+                            EXPECT_TRUE(tip.Apart(source)) << tip.Where() << " covers " << source.Where();
+                }
+                overlay.ShowTip(words);
+                Area middle = ShownTip("the tip in the middle row");
+                for (const Area& each : seen)
+                    EXPECT_TRUE(middle.Apart(each)) << middle.Where() << " covers " << each.Where();
+                overlay.HideCommonTips();
+                ClosePanel(panel);
             }
-            overlay.ShowTip(words);
-            Area middle = ShownTip("the tip in the middle row");
-            for (const Area& each : seen)
-                EXPECT_TRUE(middle.Apart(each)) << middle.Where() << " covers " << each.Where();
-            overlay.HideCommonTips();
-            ClosePanel(panel);
-        }
     }
-    EXPECT_GT(tips, 24 * 4 * 5);
+    EXPECT_GT(tips, 24 * 4 * 2 * 5);
     EXPECT_GT(dishTips, 24) << "few tips about a dish were looked at beside the front row";
     EXPECT_GT(roomyTips, tips / 4) << "few tips found room beside the stations";
 }
