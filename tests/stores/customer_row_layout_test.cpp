@@ -19,7 +19,6 @@
 #include "gameplay/customers/normal_customer_timer.h"
 #include "gameplay/customers/see_through.h"
 #include "gameplay/kit/need_base.h"
-#include "gameplay/panel/in_use_prop_ui.h"
 #include "story/customer/npc_base.h"
 
 #include "engine/scene/ref.h"
@@ -105,17 +104,6 @@ protected:
         const engine::Object* head = customer.skeletonAnim->object().Find("slots/head");
         EXPECT_NE(head, nullptr) << who << " has no head";
         return head ? DrawnArea(*head, who + "'s face") : Area(who);
-    }
-
-    // The boosters taken into the level and the cake button, drawn over the row.
-    std::vector<Area> PropButtons(engine::Object& panel) const {
-        std::vector<Area> buttons;
-        auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
-        for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend})
-            if (item && item->activeInHierarchy()) buttons.push_back(DrawnArea(*item, item->name()));
-        if (bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy())
-            buttons.push_back(DrawnArea(bar->danGaoBtn->object(), "the cake button"));
-        return buttons;
     }
 
     gameplay::CustomerMgr* row = nullptr;

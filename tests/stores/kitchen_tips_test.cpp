@@ -1,10 +1,12 @@
 // A tip over a kitchen in play keeps the counter in sight: with a customer
 // waiting at every seat, a tip about anything the player taps in the kitchen
 // (a source, a cooker, a plate) points at it from where it covers no
-// customer's face or order bubble, nor what was tapped, nor, for a dish,
-// a source along the front row, and a tip in the
-// middle row moves up or down off them; in every stall, on the screen shapes
-// the game meets (16:9, 4:3, 21:9 and as wide as 1600 x 500).
+// customer's face or order bubble, nor what was tapped, nor any station's
+// picture (an oven drawn past its tap area, a machine behind its cups), nor,
+// for a dish, a source along the front row, and a tip in the middle row
+// moves up or down off the faces and bubbles; in every stall at its lowest
+// and highest grade, on the screen shapes the game meets (16:9, 4:3, 21:9
+// and as wide as 1600 x 500).
 
 #include "stores/panel_layout.h"
 
@@ -16,11 +18,14 @@
 #include "gameplay/kit/tap_item.h"
 #include "story/customer/npc_base.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/tooltip.h"
 #include "framework/ui/ui_overlay.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +33,51 @@
 namespace {
 
 using test::Area;
+
+// How far, in the canvas's units, a waiting customer's face and bubble move as it breathes and fidgets.
+constexpr float kStir = 10;
+// How far a station's pictures move as it works.
+constexpr float kWorking = 4;
+// A tip that reaches this far over a picture's edge touches it rather than covers it.
+constexpr float kSliver = 1;
+
+// Whether a tip of `size` finds room beside `target` that covers none of
+// `kept`: as the tip stands, its tail's reach and a little more from one
+// side, along it no further than the tail still points at the target's
+// middle, whole on the screen of `shape` and under the band of the level's
+// goals along the top.
+bool RoomBeside(const Area& target, glm::vec2 size, glm::vec2 shape, const std::vector<Area>& kept) {
+    // The tail's reach past the tip, above, below, right and left of the target, with the gap to it.
+    constexpr float kReach[] = {20, 26, 24, 26};
+    constexpr float kFurthestAway = 32, kAwayStep = 8, kSlideStep = 6, kTopBand = 100;
+    const glm::vec2 screenLow = -shape / 2.0f, screenHigh = shape / 2.0f - glm::vec2(0, kTopBand);
+    const glm::vec2 middle = (target.low + target.high) / 2.0f;
+    for (int side = 0; side < 4; ++side) {
+        const bool upright = side < 2;
+        const int along = upright ? 0 : 1, across = 1 - along;
+        const float room = upright ? size.x / 2 - 40 : size.y / 2 - 30;
+        for (float away = 0; away <= kFurthestAway; away += kAwayStep) {
+            glm::vec2 centre(0);
+            const float off = kReach[side] + away;
+            switch (side) {
+                case 0: centre.y = target.high.y + off + size.y / 2; break;
+                case 1: centre.y = target.low.y - off - size.y / 2; break;
+                case 2: centre.x = target.high.x + off + size.x / 2; break;
+                default: centre.x = target.low.x - off - size.x / 2; break;
+            }
+            for (float at = middle[along] - room; at <= middle[along] + room; at += kSlideStep) {
+                centre[along] = at;
+                Area box("", centre - size / 2.0f, centre + size / 2.0f);
+                if (box.low[across] < screenLow[across] || box.high[across] > screenHigh[across] ||
+                    box.low[along] < screenLow[along] || box.high[along] > screenHigh[along])
+                    continue;
+                if (std::all_of(kept.begin(), kept.end(), [&](const Area& each) { return box.Apart(each); }))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
 
 class KitchenTips : public test::PanelLayoutFixture {
 protected:
@@ -81,6 +131,29 @@ protected:
         return seen;
     }
 
+    // The pictures of the kitchen's stations: each part of it that holds
+    // something to tap, but the counter and the row of sources; not the lock
+    // badges over the places a later grade opens, which take no tap.
+    std::vector<Area> StationParts() const {
+        engine::Skeleton::ShowPendingPictures();
+        std::vector<Area> parts;
+        for (const auto& part : kitchen->children())
+            if (part->name() != "counter" && part->name() != "sources" &&
+                part->GetInChildren<kit::TapItem>(true))
+                StationPictures(*part, part->name(), parts);
+        return parts;
+    }
+    void StationPictures(const engine::Object& object, const std::string& station,
+                         std::vector<Area>& parts) const {
+        if (!object.activeInHierarchy()) return;
+        const auto* graphic = object.Get<engine::Graphic>();
+        const auto* image = object.Get<engine::Image>();
+        bool badge = image && image->sprite && image->sprite->name == "kit/slot_lock";
+        if (graphic && graphic->enabled() && object.rect() && !badge)
+            parts.push_back(AreaOf(object, station + "'s " + object.Path()));
+        for (const auto& child : object.children()) StationPictures(*child, station, parts);
+    }
+
     // Everything the player taps in the kitchen.
     void Tapped(const engine::Object& object, std::vector<const engine::Object*>& found) const {
         if (!object.activeInHierarchy()) return;
@@ -100,50 +173,81 @@ protected:
     std::shared_ptr<engine::RenderTexture> screen;
 };
 
-TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceOrBubbleAtAnySeat) {
+TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceBubbleOrStationAtAnySeat) {
     const std::string words = "Nobody wants this one now: double-tap it to throw it away.";
-    int tips = 0, dishTips = 0;
+    int tips = 0, dishTips = 0, roomyTips = 0;
     for (const test::StallPanel& stall : StallPanels()) {
-        for (glm::vec2 shape : test::kScreenShapes) {
-            SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape));
-            UseScreen(shape);
-            engine::Object& panel = OpenPanel(stall, shape, false);
-            game->isPauseCustomerEntry = true;  // the counter holds only the test's customers
-            auto& row = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
-            ASSERT_TRUE(FillTheCounter(row));
-            const std::vector<Area> seen = FacesAndBubbles(row);
-            std::vector<const engine::Object*> targets;
-            Tapped(*kitchen, targets);
-            EXPECT_FALSE(targets.empty());
-            // The front row, which a tip about a dish leaves in sight on every screen.
-            std::vector<Area> frontRow;
-            if (const engine::Object* row = kitchen->Find("sources"))
-                for (const engine::Object* target : targets)
-                    if (target->parent() == row) frontRow.push_back(AreaOf(*target, target->Path()));
-            for (const engine::Object* target : targets) {
-                overlay.ShowTipAt(words, *target);
-                Area tip = ShownTip("the tip at " + target->name());
-                ++tips;
-                EXPECT_TRUE(tip.Inside(shape)) << tip.Where() << " runs off the screen";
-                Area tapped = AreaOf(*target, target->name());
-                EXPECT_TRUE(tip.Apart(tapped)) << tip.Where() << " covers " << tapped.Where();
+        for (glm::vec2 shape : test::kScreenShapes)
+            for (int grade : {1, 3}) {
+                SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape) + ", grade " +
+                             std::to_string(grade));
+                grades.clear();
+                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                UseScreen(shape);
+                engine::Object& panel = OpenPanel(stall, shape, false);
+                game->isPauseCustomerEntry = true;  // the counter holds only the test's customers
+                auto& row = *panel.Find("customers")->Get<gameplay::CustomerMgr>();
+                ASSERT_TRUE(FillTheCounter(row));
+                const std::vector<Area> seen = FacesAndBubbles(row);
+                const std::vector<Area> stations = StationParts();
+                EXPECT_FALSE(stations.empty());
+                // What a tip stays off where it finds room: the faces and bubbles
+                // as they stir, the buttons, the sources and the stations at work.
+                std::vector<Area> kept = PropButtons(panel);
+                for (Area each : seen) {
+                    each.low -= kStir;
+                    each.high += kStir;
+                    kept.push_back(each);
+                }
+                for (Area each : stations) {
+                    each.low -= kWorking;
+                    each.high += kWorking;
+                    kept.push_back(each);
+                }
+                std::vector<const engine::Object*> targets;
+                Tapped(*kitchen, targets);
+                EXPECT_FALSE(targets.empty());
+                // The front row, which a tip about a dish leaves in sight on every screen.
+                std::vector<Area> frontRow;
+                if (const engine::Object* row = kitchen->Find("sources"))
+                    for (const engine::Object* target : targets)
+                        if (target->parent() == row) frontRow.push_back(AreaOf(*target, target->Path()));
+                kept.insert(kept.end(), frontRow.begin(), frontRow.end());
+                for (const engine::Object* target : targets) {
+                    overlay.ShowTipAt(words, *target);
+                    Area tip = ShownTip("the tip at " + target->name());
+                    ++tips;
+                    EXPECT_TRUE(tip.Inside(shape)) << tip.Where() << " runs off the screen";
+                    Area tapped = AreaOf(*target, target->name());
+                    EXPECT_TRUE(tip.Apart(tapped)) << tip.Where() << " covers " << tapped.Where();
+                    for (const Area& each : seen)
+                        EXPECT_TRUE(tip.Apart(each)) << tip.Where() << " covers " << each.Where();
+                    std::vector<Area> around = kept;
+                    around.push_back(tapped);
+                    if (RoomBeside(tapped, tip.high - tip.low, shape, around)) {
+                        ++roomyTips;
+                        for (Area part : stations) {
+                            part.low += kSliver;
+                            part.high -= kSliver;
+                            EXPECT_TRUE(tip.Apart(part)) << tip.Where() << " covers " << part.Where();
+                        }
+                    }
+                    if (target->Get<kit::DoneBase>() && !frontRow.empty()) ++dishTips;
+                    if (target->Get<kit::DoneBase>())
+                        for (const Area& source : frontRow)
+                            EXPECT_TRUE(tip.Apart(source)) << tip.Where() << " covers " << source.Where();
+                }
+                overlay.ShowTip(words);
+                Area middle = ShownTip("the tip in the middle row");
                 for (const Area& each : seen)
-                    EXPECT_TRUE(tip.Apart(each)) << tip.Where() << " covers " << each.Where();
-                if (target->Get<kit::DoneBase>() && !frontRow.empty()) ++dishTips;
-                if (target->Get<kit::DoneBase>())
-                    for (const Area& source : frontRow)
-                        EXPECT_TRUE(tip.Apart(source)) << tip.Where() << " covers " << source.Where();
+                    EXPECT_TRUE(middle.Apart(each)) << middle.Where() << " covers " << each.Where();
+                overlay.HideCommonTips();
+                ClosePanel(panel);
             }
-            overlay.ShowTip(words);
-            Area middle = ShownTip("the tip in the middle row");
-            for (const Area& each : seen)
-                EXPECT_TRUE(middle.Apart(each)) << middle.Where() << " covers " << each.Where();
-            overlay.HideCommonTips();
-            ClosePanel(panel);
-        }
     }
-    EXPECT_GT(tips, 24 * 4 * 5);
+    EXPECT_GT(tips, 24 * 4 * 2 * 5);
     EXPECT_GT(dishTips, 24) << "few tips about a dish were looked at beside the front row";
+    EXPECT_GT(roomyTips, tips / 4) << "few tips found room beside the stations";
 }
 
 // A story visitor waiting for its meal is kept in sight as a customer is:

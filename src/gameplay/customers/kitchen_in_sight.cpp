@@ -4,6 +4,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/drawn_box.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/station_pictures.h"
 #include "gameplay/kit/tap_item.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/running/game_logic.h"
@@ -26,6 +27,8 @@ using framework::ui::PixelBox;
 
 // How far, in the canvas's units, a waiting customer's face and bubble move as it breathes and fidgets.
 constexpr float kStir = 10;
+// How far a station's pictures move as it works: a pot bobs, a machine shakes.
+constexpr float kWorking = 4;
 
 // What the player taps: the sources, which a tip leaves in sight as it does
 // the faces, for every dish begins there and the front row is tapped all the
@@ -72,7 +75,15 @@ framework::ui::InSight KitchenInSight(const CustomerMgr& counter) {
     }
     const engine::Object* panel = counter.object().parent();
     if (!panel) return seen;
-    if (const engine::Object* kitchen = panel->Find("kitchen")) AddTapped(*kitchen, *canvas, seen);
+    if (const engine::Object* kitchen = panel->Find("kitchen")) {
+        AddTapped(*kitchen, *canvas, seen);
+        const float working = kWorking * canvas->scaleFactor();
+        kit::ForEachStationPicture(*kitchen, [&](const engine::Object& picture) {
+            std::optional<PixelBox> box;
+            AddRect(picture, *canvas, box);
+            if (box) seen.rather.push_back({box->low - working, box->high + working});
+        });
+    }
     // The cake and the props down the screen's edge, which are tapped in a hurry too.
     if (const auto* bar = panel->GetInChildren<InUsePropUI>()) {
         for (const engine::Object* button : PropButtons(*bar)) {
