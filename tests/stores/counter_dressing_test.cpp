@@ -16,7 +16,6 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/station.h"
-#include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/running/counter_dressing.h"
 
 #include "gamecore/level/level_factory.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -377,11 +377,7 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
                 kept.push_back(
                     DrawnArea(customer->orderRoot->object(), customer->object().name() + "'s bubble"));
             }
-            auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
-            for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend})
-                if (item && item->activeInHierarchy()) kept.push_back(DrawnArea(*item, item->name()));
-            if (bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy())
-                kept.push_back(DrawnArea(bar->danGaoBtn->object(), "the cake button"));
+            std::ranges::copy(PropButtons(panel), std::back_inserter(kept));
             EXPECT_GT(kept.size(), 2 * sent.size()) << "no prop shows to be kept clear";
             for (const Area& thing : ShownDressing(*dressing))
                 for (const Area& clear : kept)

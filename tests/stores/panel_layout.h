@@ -6,6 +6,7 @@
 #include "stores/kitchen_fixture.h"
 
 #include "gamecore/level/stores.h"
+#include "gameplay/customers/drawn_box.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
 #include "engine/anim/skeleton.h"
@@ -189,11 +190,8 @@ protected:
     // The boosters taken into the level and the cake button, each as it is drawn.
     std::vector<Area> PropButtons(engine::Object& panel) const {
         std::vector<Area> buttons;
-        auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
-        for (const auto& item : {bar->buKaoHu, bar->liKeShu, bar->doubleCoin, bar->autoSend})
-            if (item && item->activeInHierarchy()) buttons.push_back(DrawnArea(*item, item->name()));
-        if (bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy())
-            buttons.push_back(DrawnArea(bar->danGaoBtn->object(), "the cake button"));
+        for (engine::Object* button : gameplay::PropButtons(*panel.GetInChildren<gameplay::InUsePropUI>()))
+            if (button->activeInHierarchy()) buttons.push_back(DrawnArea(*button, button->name()));
         return buttons;
     }
 
