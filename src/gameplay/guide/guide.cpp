@@ -342,15 +342,17 @@ void Guide::Update() {
 // from the start, the hand settles onto the target, and both are whole only
 // once a tap counts.
 void Guide::ShowArrival(float ready) {
-    auto fade = [](engine::Object& shown, float alpha, float scale) {
+    auto fade = [](engine::Object& shown, float alpha) {
         auto* group = shown.Get<engine::CanvasGroup>();
         if (!group) group = &shown.Add<engine::CanvasGroup>();
         group->alpha = alpha;
-        shown.transform().SetLocalScale(scale);
     };
-    if (tipsBoard) fade(tipsBoard->object(), kBoardFirstAlpha + (1 - kBoardFirstAlpha) * ready, 1);
-    if (handAnim)
-        fade(*handAnim, ready, 1 + kHandArrivalGrowth * (1 - engine::Evaluate(engine::Ease::OutQuad, ready)));
+    if (tipsBoard) fade(tipsBoard->object(), kBoardFirstAlpha + (1 - kBoardFirstAlpha) * ready);
+    if (handAnim) {
+        fade(*handAnim, ready);
+        float settled = engine::Evaluate(engine::Ease::OutQuad, ready);
+        handAnim->transform().SetLocalScale(1 + kHandArrivalGrowth * (1 - settled));
+    }
 }
 
 void Guide::OnEnable() { ExecHandlers(gamecore::GameEvent::On_Guide_Enabled); }

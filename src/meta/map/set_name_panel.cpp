@@ -160,11 +160,15 @@ void SetNamePanel::Refuse(std::string_view term) {
 
 engine::Routine SetNamePanel::EndRefusalLater() {
     co_await engine::Wait(framework::ui::UIOverlay::kTipSeconds);
-    EndRefusal();
+    HideRefusal();
 }
 
 void SetNamePanel::EndRefusal() {
     StopRoutine(refusal_);
+    HideRefusal();
+}
+
+void SetNamePanel::HideRefusal() {
     if (!refusalTxt || !refusalTxt->object().activeSelf()) return;
     SetShown(refusalTxt, false);
     SetShown(lengthTxt, true);

@@ -58,7 +58,8 @@ private:
     // Says why under the box for as long as a tip shows, or until the player types.
     void Refuse(std::string_view term);
     engine::Routine EndRefusalLater();
-    void EndRefusal();
+    void EndRefusal();   // at once, its timer stopped
+    void HideRefusal();  // the count back in its place
     void OnSetName(const std::string& name);
     void ShowLength(const std::string& text);
     // Gives the box the keyboard once the opening pop-up lets it be typed in.
