@@ -4,7 +4,7 @@
 // binned, then the toppings where the first tray, plate or bowl they would
 // land on wants them, and last new cooking. The pit is filled as soon as its
 // whole batch will have trays to land on: empty ones and those a seated
-// customer or the next to sit down is about to take, so no baked bun waits in
+// customer or the next two to sit down are about to take, so no baked bun waits in
 // the pit to burn.
 // Milk tea fills itself; the soup machine runs whenever a bowl is empty.
 
@@ -122,10 +122,11 @@ private:
                 if (pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Wait_Fill) == 0)
                     return std::nullopt;
                 // A tray is room for the new batch when it is empty or its
-                // naan goes to a seated customer or the next to sit down before
-                // the batch is baked and the pit starts to burn; a customer
-                // further off may come too late.
-                auto coming = Coming<ToppingsConfig>(gamecore::FoodType::KaoBaoZi, 1);
+                // naan goes to a seated customer or one of the next two to sit
+                // down before the batch is baked and the pit starts to burn
+                // (at the usual pace of customers, about two come in that
+                // while); a customer further off may come too late.
+                auto coming = Coming<ToppingsConfig>(gamecore::FoodType::KaoBaoZi, 2);
                 int room = 0;
                 for (auto* tray : trays) {
                     if (tray->curState == State::Reset || tray->curState == State::Moving_Out) {
