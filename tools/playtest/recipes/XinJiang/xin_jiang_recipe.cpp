@@ -7,6 +7,7 @@
 // customer or the next two to sit down are about to take, so no baked bun waits in
 // the pit to burn.
 // Milk tea fills itself; the soup machine runs whenever a bowl is empty.
+// Naan, noodles and soup go to the most pressing orders first.
 
 #include "plate_rows.h"
 
@@ -87,7 +88,7 @@ private:
         for (auto* tray : trays)
             if (tray->curState == State::Wait_Pei_Cai && tray->CanTap()) ready.push_back(tray);
         auto dishes = AsDishes(ready);
-        auto open = Wanted<xinjiang::NeedKaoBaoZi, ToppingsConfig>(panel);
+        auto open = WantedMostPressingFirst<xinjiang::NeedKaoBaoZi, ToppingsConfig>(panel);
         auto assigned = Assign(Pointers(dishes), open, ToppingsWithin);
         engine::Object* tapArea = pit.tapArea ? &pit.tapArea->object() : nullptr;
         switch (phase) {
@@ -157,7 +158,7 @@ private:
 
     static std::optional<Move> Noodles(engine::Object& panel, xinjiang::MakeChaoMian& station, Phase phase) {
         auto plates = station.Plates();
-        auto open = Wanted<xinjiang::NeedChaoMian, ToppingsConfig>(panel);
+        auto open = WantedMostPressingFirst<xinjiang::NeedChaoMian, ToppingsConfig>(panel);
         auto assigned = Assign(plates, open, ToppingsWithin);
         if (auto move = PlateRow(station, plates, assigned, station.srcChaoMian, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
@@ -199,7 +200,7 @@ private:
                 if (auto* bowl = place->GetInChildren<xinjiang::DoneWanZiTang>(); bowl && bowl->CanTap())
                     bowls.push_back(bowl);
         auto dishes = AsDishes(bowls);
-        auto open = Wanted<xinjiang::NeedWanZiTang, WanZiTangConfig>(panel);
+        auto open = WantedMostPressingFirst<xinjiang::NeedWanZiTang, WanZiTangConfig>(panel);
         auto assigned = Assign(Pointers(dishes), open, ChilliWithin);
         switch (phase) {
             case Phase::Serve:
