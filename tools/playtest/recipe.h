@@ -76,7 +76,7 @@ bool WalkingIn(const gameplay::NormalCustomer& customer);
 
 // What the customers still to show their orders will ask for, one entry a
 // customer in the order they will sit down: first those walking to their
-// seats, the nearest to theirs first, then the next `inLine` to come in. A
+// seats, the first to reach theirs first, then the next `inLine` to come in. A
 // careful player reads the queue the same way and cooks for it ahead. Empty
 // on the endless level, whose orders are drawn as the customers come, and
 // past a level's customer limit.
