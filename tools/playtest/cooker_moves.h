@@ -60,34 +60,11 @@ std::vector<Config> Expected(gamecore::FoodType dish, int more = 2) {
             if (food.type == dish) expected.push_back(Config::From(food.config.get()));
     };
     for (auto* customer : customers->Customers())
-        if (!customer->isInExit && !customer->isOrderShowing()) add(customer->entryIndex);
+        if (WalkingIn(*customer)) add(customer->entryIndex);
     int last = customers->entryIndex + more;
     if (level->customerLimit > 0) last = std::min(last, level->customerLimit);
     for (int next = customers->entryIndex; next < last; ++next) add(next);
     return expected;
-}
-
-// `ahead`, dishes of one kind from Coming or Expected, without those of the
-// customers served in full who have not turned to leave yet: their bubble
-// closes half a second before they do, and meanwhile both take them for
-// customers still walking in.
-template <class Config>
-std::vector<Config> WithoutServed(std::vector<Config> ahead, gamecore::FoodType dish) {
-    auto* level = gameplay::GameLogic::CurrentLevel();
-    auto* customers = gameplay::CustomerMgr::current();
-    if (!level || !customers) return ahead;
-    for (auto* customer : customers->Customers()) {
-        const gameplay::CustomerOrder* bubble = customer->order();
-        if (customer->isInExit || customer->isOrderShowing() || !bubble) continue;
-        auto dishes = bubble->Dishes(true);
-        if (std::none_of(dishes.begin(), dishes.end(), [](auto* d) { return d->isReceived; })) continue;
-        for (auto& food : level->GetNormalCustomerOrder(customer->entryIndex))
-            if (food.type == dish)
-                if (auto it = std::find(ahead.begin(), ahead.end(), Config::From(food.config.get()));
-                    it != ahead.end())
-                    ahead.erase(it);
-    }
-    return ahead;
 }
 
 // `open` followed by `expected`: the orders to cook for, those waiting first.

@@ -2,9 +2,13 @@
 
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
+#include "gameplay/customers/customer_order.h"
+#include "gameplay/kit/need_base.h"
 #include "gameplay/running/game_logic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -28,19 +32,37 @@ std::unique_ptr<Recipe> MakeRecipe(std::string_view store) {
     return found == all.end() ? nullptr : found->make();
 }
 
+bool WalkingIn(const gameplay::NormalCustomer& customer) {
+    if (customer.isInExit || customer.isOrderShowing()) return false;
+    const gameplay::CustomerOrder* bubble = customer.order();
+    if (!bubble) return true;
+    auto dishes = bubble->Dishes(true);
+    return dishes.empty() ||
+           !std::all_of(dishes.begin(), dishes.end(), [](auto* d) { return d->isReceived; });
+}
+
 std::vector<std::vector<gamecore::FoodConfig>> ComingOrders(int inLine) {
     std::vector<std::vector<gamecore::FoodConfig>> coming;
     auto* level = gameplay::GameLogic::CurrentLevel();
     auto* customers = gameplay::CustomerMgr::current();
     if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return coming;
-    std::vector<int> walking;
+    // Each walker by the time left to its seat; one that has reached it waits
+    // the same short while as any other before its bubble comes up.
+    std::vector<std::pair<float, int>> walking;
     for (const auto* customer : customers->Customers())
-        if (!customer->isInExit && !customer->isOrderShowing()) walking.push_back(customer->entryIndex);
+        if (WalkingIn(*customer)) {
+            float way =
+                std::abs(customer->seat.targetPosX - customer->object().transform().localPosition().x);
+            walking.emplace_back(customer->entrySpeed > 0 ? way / customer->entrySpeed : 0,
+                                 customer->entryIndex);
+        }
     std::sort(walking.begin(), walking.end());
+    std::vector<int> entries;
+    for (auto& [way, index] : walking) entries.push_back(index);
     int end = customers->entryIndex + inLine;
     if (level->customerLimit >= 1) end = std::min(end, level->customerLimit);
-    for (int next = customers->entryIndex; next < end; ++next) walking.push_back(next);
-    for (int index : walking) coming.push_back(level->GetNormalCustomerOrder(index));
+    for (int next = customers->entryIndex; next < end; ++next) entries.push_back(next);
+    for (int index : entries) coming.push_back(level->GetNormalCustomerOrder(index));
     return coming;
 }
 

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+namespace gameplay {
+class NormalCustomer;
+}  // namespace gameplay
+
 namespace playtest {
 
 struct Move {
@@ -65,11 +69,17 @@ std::vector<T*> Active(engine::Object& root) {
 inline engine::Object* TapTarget(kit::DoneBase& food) {
     return food.tapItem ? &food.tapItem->object() : &food.object();
 }
+// Whether a customer is on the way to a seat and has not shown its order
+// yet. One served in full is not, though its bubble closes half a second
+// before it turns to leave; nor is one leaving.
+bool WalkingIn(const gameplay::NormalCustomer& customer);
+
 // What the customers still to show their orders will ask for, one entry a
 // customer in the order they will sit down: first those walking to their
-// seats, then the next `inLine` to come in. A careful player reads the queue
-// the same way and cooks for it ahead. Empty on the endless level, whose
-// orders are drawn as the customers come, and past a level's customer limit.
+// seats, the first to reach theirs first, then the next `inLine` to come in. A
+// careful player reads the queue the same way and cooks for it ahead. Empty
+// on the endless level, whose orders are drawn as the customers come, and
+// past a level's customer limit.
 std::vector<std::vector<gamecore::FoodConfig>> ComingOrders(int inLine);
 
 // The recipe of a store, or null when it has none.

@@ -236,11 +236,15 @@ private:
     }
 
     static std::optional<Move> Chicken(engine::Object& panel, chunjie::MakeKaoJi& station, Phase phase) {
-        auto open = Wanted<chunjie::NeedKaoJi>(panel);
+        auto open = WantedMostPressingFirst<chunjie::NeedKaoJi>(panel);
         auto plates = station.Plates();
         if (phase == Phase::Burnt) return Burnt(station);
-        // A plain chicken may still become one with the side dish.
-        auto assigned = AssignTaking(plates, open,
+        // A plain chicken may still become one with the side dish. The most
+        // pressing order takes a chicken first, though it needs the side dish
+        // and one who sat down later wants it plain: the first stays in time
+        // for a like, the other waits for the next chicken.
+        std::vector<chunjie::KaoJiConfig> none;
+        auto assigned = AssignComing(plates, none, open,
                                      [](const chunjie::KaoJiConfig& have, const chunjie::KaoJiConfig& want) {
                                          return !have.havePeiCai && want.havePeiCai;
                                      });

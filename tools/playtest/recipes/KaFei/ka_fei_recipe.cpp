@@ -125,7 +125,9 @@ private:
         kafei::DonePaoFu* plate = plates.empty() ? nullptr : plates.front();
         auto open = Wanted<kafei::NeedPaoFu>(panel);
         PaoFuConfig have = plate ? plate->GetConfig() : PaoFuConfig{};
-        bool puff = plate && plate->HasFood();
+        // A topping may land on a plate before its puff: the plate holds a
+        // dish, and can be served, only once the puff is on.
+        bool puff = plate && plate->IsWhole();
         auto within = [&](const PaoFuConfig& want) {
             return (!puff || have.isT1 == want.isT1) && (!have.haveP1 || want.haveP1) &&
                    (!have.haveP2 || want.haveP2);

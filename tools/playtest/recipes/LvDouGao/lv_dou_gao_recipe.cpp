@@ -102,10 +102,8 @@ private:
         if (plate && plate->CanTap()) plates.push_back(plate);
         // A cake keeps on its plate: with no order waiting for one, it is made
         // for the next customer to sit down who will order one.
-        auto ahead = phase == Phase::Serve
-                         ? std::vector<LvDouGaoConfig>{}
-                         : WithoutServed(Coming<LvDouGaoConfig>(gamecore::FoodType::LvDouGao),
-                                         gamecore::FoodType::LvDouGao);
+        auto ahead = phase == Phase::Serve ? std::vector<LvDouGaoConfig>{}
+                                           : Coming<LvDouGaoConfig>(gamecore::FoodType::LvDouGao);
         auto assigned = AssignAhead(plates, open, ahead, CakeWithin);
         std::optional<LvDouGaoConfig> want = assigned.empty() ? std::nullopt : assigned.front().second;
         switch (phase) {

@@ -99,8 +99,7 @@ private:
         std::vector<int> queue;
         for (auto& config : WantedMostPressingFirst<sichuan::NeedDanHongGao>(panel))
             queue.push_back(config.type);
-        auto later = WithoutServed(Coming<sichuan::DanHongGaoConfig>(gamecore::FoodType::DanHongGao),
-                                   gamecore::FoodType::DanHongGao);
+        auto later = Coming<sichuan::DanHongGaoConfig>(gamecore::FoodType::DanHongGao);
         std::map<int, int> waiting, wanted;
         for (int type : queue) ++waiting[type];
         wanted = waiting;

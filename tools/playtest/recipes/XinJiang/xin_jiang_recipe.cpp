@@ -4,9 +4,10 @@
 // binned, then the toppings where the first tray, plate or bowl they would
 // land on wants them, and last new cooking. The pit is filled as soon as its
 // whole batch will have trays to land on: empty ones and those a seated
-// customer or the next to sit down is about to take, so no baked bun waits in
+// customer or the next two to sit down are about to take, so no baked bun waits in
 // the pit to burn.
 // Milk tea fills itself; the soup machine runs whenever a bowl is empty.
+// Naan, noodles and soup go to the most pressing orders first.
 
 #include "plate_rows.h"
 
@@ -87,7 +88,7 @@ private:
         for (auto* tray : trays)
             if (tray->curState == State::Wait_Pei_Cai && tray->CanTap()) ready.push_back(tray);
         auto dishes = AsDishes(ready);
-        auto open = Wanted<xinjiang::NeedKaoBaoZi, ToppingsConfig>(panel);
+        auto open = WantedMostPressingFirst<xinjiang::NeedKaoBaoZi, ToppingsConfig>(panel);
         auto assigned = Assign(Pointers(dishes), open, ToppingsWithin);
         engine::Object* tapArea = pit.tapArea ? &pit.tapArea->object() : nullptr;
         switch (phase) {
@@ -122,10 +123,11 @@ private:
                 if (pit.CheckGroupsStateCount(xinjiang::KaoBaoZiGroupState::Wait_Fill) == 0)
                     return std::nullopt;
                 // A tray is room for the new batch when it is empty or its
-                // naan goes to a seated customer or the next to sit down before
-                // the batch is baked and the pit starts to burn; a customer
-                // further off may come too late.
-                auto coming = Coming<ToppingsConfig>(gamecore::FoodType::KaoBaoZi, 1);
+                // naan goes to a seated customer or one of the next two to sit
+                // down before the batch is baked and the pit starts to burn
+                // (at the usual pace of customers, about two come in that
+                // while); a customer further off may come too late.
+                auto coming = Coming<ToppingsConfig>(gamecore::FoodType::KaoBaoZi, 2);
                 int room = 0;
                 for (auto* tray : trays) {
                     if (tray->curState == State::Reset || tray->curState == State::Moving_Out) {
@@ -156,7 +158,7 @@ private:
 
     static std::optional<Move> Noodles(engine::Object& panel, xinjiang::MakeChaoMian& station, Phase phase) {
         auto plates = station.Plates();
-        auto open = Wanted<xinjiang::NeedChaoMian, ToppingsConfig>(panel);
+        auto open = WantedMostPressingFirst<xinjiang::NeedChaoMian, ToppingsConfig>(panel);
         auto assigned = Assign(plates, open, ToppingsWithin);
         if (auto move = PlateRow(station, plates, assigned, station.srcChaoMian, phase)) return move;
         if (phase != Phase::Options) return std::nullopt;
@@ -198,7 +200,7 @@ private:
                 if (auto* bowl = place->GetInChildren<xinjiang::DoneWanZiTang>(); bowl && bowl->CanTap())
                     bowls.push_back(bowl);
         auto dishes = AsDishes(bowls);
-        auto open = Wanted<xinjiang::NeedWanZiTang, WanZiTangConfig>(panel);
+        auto open = WantedMostPressingFirst<xinjiang::NeedWanZiTang, WanZiTangConfig>(panel);
         auto assigned = Assign(Pointers(dishes), open, ChilliWithin);
         switch (phase) {
             case Phase::Serve:

@@ -50,27 +50,12 @@ std::vector<Config> WorkingFor(engine::Object& panel, Phase phase, bool ahead, g
     return Joined(open, Expected<Config>(dish));
 }
 
-// The dishes of one kind of the customers walking to their seats, in the order they came in and so
-// the order they sit down, then of the next `more` to come, without the customers served in full who
-// have not turned to leave yet: the first to sit gets the first dish made ahead, where one made for a
+// The dishes of one kind of the customers walking to their seats, the first to sit first, then of
+// the next `more` to come: the first to sit gets the first dish made ahead, where one made for a
 // later walker would keep the first waiting.
 template <class Config>
 std::vector<Config> InArrivalOrder(gamecore::FoodType dish, int more) {
-    std::vector<Config> dishes;
-    auto* level = gameplay::GameLogic::CurrentLevel();
-    auto* customers = gameplay::CustomerMgr::current();
-    if (!level || !customers || level->levelType == gamecore::LevelType::Endless) return dishes;
-    std::vector<int> entries;
-    for (auto* customer : customers->Customers())
-        if (!customer->isInExit && !customer->isOrderShowing()) entries.push_back(customer->entryIndex);
-    std::sort(entries.begin(), entries.end());
-    int last = customers->entryIndex + more;
-    if (level->customerLimit > 0) last = std::min(last, level->customerLimit);
-    for (int next = customers->entryIndex; next < last; ++next) entries.push_back(next);
-    for (int entry : entries)
-        for (auto& food : level->GetNormalCustomerOrder(entry))
-            if (food.type == dish) dishes.push_back(Config::From(food.config.get()));
-    return WithoutServed(dishes, dish);
+    return DishesIn<Config>(ComingOrders(more), dish);
 }
 
 // The phases, with new cooking at every station first for the orders waiting
