@@ -201,6 +201,7 @@ private:
                     return Move{TapTarget(*tray), true};
                 if (!tray || !want) return std::nullopt;
                 auto missing = Missing(have, *want);
+                if (!missing) return std::nullopt;
                 for (auto* basket : baskets)
                     if (basket->curState == kit::CommonMakeState::Done && (*missing)[basket->curType()] > 0 &&
                         basket->tapArea)
@@ -217,8 +218,8 @@ private:
                 // The orders in the order they are served: the tray's own first, with what it lacks,
                 // then the rest of those waiting, and ahead the customers on their way in.
                 std::vector<std::map<ZaoChaType, int>> queue;
-                if (want) queue.push_back(*Missing(have, *want));
-                auto add = [&](std::vector<ZaoChaConfig> orders, bool skipWant) {
+                if (auto lacks = want ? Missing(have, *want) : std::nullopt) queue.push_back(*lacks);
+                auto add = [&](const std::vector<ZaoChaConfig>& orders, bool skipWant) {
                     for (auto& order : orders) {
                         if (skipWant && want && order == *want) {
                             skipWant = false;
@@ -265,9 +266,10 @@ private:
                                   [&](auto& order) { return Missing(have, order).has_value(); });
         if (first == waiting.end()) return std::nullopt;
         if (have.types.empty() || *first == have) return *first;
+        auto missing = Missing(have, *first);
+        if (!missing) return std::nullopt;
         bool finishable = true;
-        auto missing = *Missing(have, *first);
-        for (auto [type, count] : missing) {
+        for (auto [type, count] : *missing) {
             auto done = ready.find(type);
             finishable = finishable && count <= (done == ready.end() ? 0 : done->second);
         }

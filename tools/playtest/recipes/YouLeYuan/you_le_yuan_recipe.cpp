@@ -176,6 +176,7 @@ private:
                                  std::ptrdiff_t keepFree) -> std::optional<Move> {
                     if (empty <= keepFree) return std::nullopt;
                     std::vector<BaoMiHuaType> wanted;
+                    wanted.reserve(orders.size());
                     for (auto& order : orders) wanted.push_back(order.type);
                     for (auto* pot : pots) {
                         if (pot->curState == State::Reset) continue;
