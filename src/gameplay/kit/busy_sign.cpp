@@ -2,6 +2,7 @@
 
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/kit/src_base.h"
 
 #include "engine/assets/asset_library.h"
 #include "engine/scene/template.h"
@@ -16,6 +17,16 @@ void BusySign::Show(engine::Component& owner, engine::Object& over) {
     if (!dynamic_cast<engine::AssetLibrary*>(owner.world().assets())) return;
     if (auto sign = gameplay::LoadTemplateNow(owner, kBundle, kName))
         shown_ = engine::Ref<engine::Object>(&owner.world().Instantiate(*sign, &over));
+}
+
+bool BusySign::BeginWork(engine::Component& owner, bool& busy, engine::Object& over) {
+    if (!CanCook()) return false;
+    if (busy) {
+        Show(owner, over);
+        return false;
+    }
+    busy = true;
+    return true;
 }
 
 void BusySign::Clear() {

@@ -22,12 +22,27 @@ public:
     // Shows it over a station's tap area, or over the owner itself when the scene left the area out.
     template <class Area>
     void Show(engine::Component& owner, const engine::Ref<Area>& area) {
-        Show(owner, area ? area->object() : owner.object());
+        Show(owner, Over(owner, area));
+    }
+
+    // A tap on a station that does one job at a time (a chopping board):
+    // whether its job starts now. None starts while the level lets no one
+    // cook; while `busy` the sign shows over `over` instead; else the
+    // station is `busy` from now on and its caller starts the job.
+    bool BeginWork(engine::Component& owner, bool& busy, engine::Object& over);
+    template <class Area>
+    bool BeginWork(engine::Component& owner, bool& busy, const engine::Ref<Area>& area) {
+        return BeginWork(owner, busy, Over(owner, area));
     }
     void Clear();
     bool showing() const { return bool(shown_); }
 
 private:
+    template <class Area>
+    static engine::Object& Over(engine::Component& owner, const engine::Ref<Area>& area) {
+        return area ? area->object() : owner.object();
+    }
+
     engine::Ref<engine::Object> shown_;
 };
 

@@ -2,7 +2,8 @@
 // A dish that comes in kinds (a tea, a filling, a skewer) holds one picture a
 // kind and shows the one of its kind. Kinds count from 1, as the level tables
 // write them; kind 0 is none and shows no picture. The place that holds the
-// pictures may hide with them, so that an empty place draws nothing.
+// pictures may hide with them, so that an empty place draws nothing. A dish
+// whose picture follows two values counts its kinds row by row.
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -29,6 +30,19 @@ template <class... Pictures>
 void ShowKindIn(engine::Object& place, int kind, const Pictures&... pictures) {
     ShowKind(kind, pictures...);
     place.SetActive(kind != 0);
+}
+
+// A dish whose picture follows two of its values (a lolly's shape and its
+// dip, a cake's topping and its stamp) holds its pictures row by row,
+// `columns` a row: shows the one at `row` and `column`, both counted from 0,
+// and hides the others. A value out of its range (a value's none) shows no
+// picture, and `place` shows only while a picture does.
+inline void ShowKindAt(engine::Object& place, int row, int column, int columns,
+                       const std::vector<engine::Ref<engine::Object>>& pictures) {
+    int at = row * columns + column;
+    bool shown = row >= 0 && column >= 0 && column < columns && std::size_t(at) < pictures.size();
+    ShowKind(shown ? at + 1 : 0, pictures);
+    place.SetActive(shown);
 }
 
 }  // namespace kit

@@ -104,13 +104,7 @@ std::vector<DoneLaRou*> MakeLaRou::Plates() const { return kit::WaitingPlates<Do
 bool MakeLaRou::IsCanGuide() const { return kit::CanCook() && !isInMake; }
 
 void MakeLaRou::OnTapCaiBan() {
-    if (!kit::CanCook()) return;
-    if (isInMake) {
-        busySign_.Show(*this, tapArea);
-        return;
-    }
-    isInMake = true;
-    StartRoutine(DoMake());
+    if (busySign_.BeginWork(*this, isInMake, tapArea)) StartRoutine(DoMake());
 }
 
 engine::Routine MakeLaRou::DoMake() {

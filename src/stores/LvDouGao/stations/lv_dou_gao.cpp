@@ -7,6 +7,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
@@ -188,12 +189,8 @@ void SrcLvDouGao::OnFilled(engine::Object& slot) {
 void LvDouGaoTypesRoot::SetType(LvDouGaoType aType, LvDouGaoShape aShape) {
     type = aType;
     shape = aShape;
-    const engine::Ref<engine::Object>* pictures[3][2] = {{&t0s1, &t0s2}, {&t1s1, &t1s2}, {&t2s1, &t2s2}};
-    for (auto& row : pictures)
-        for (auto* picture : row) SetShown(*picture, false);
-    bool shown = type != LvDouGaoType::None && shape != LvDouGaoShape::None;
-    object().SetActive(shown);
-    if (shown) SetShown(*pictures[int(type)][shape == LvDouGaoShape::S1 ? 0 : 1], true);
+    // A row a topping, the first one T0, and a picture in it for each stamp.
+    kit::ShowKindAt(object(), int(type), int(shape) - 1, 2, {t0s1, t0s2, t1s1, t1s2, t2s1, t2s2});
 }
 
 // ---- The stamp ----

@@ -66,11 +66,7 @@ void RouXianCaiBan::OnStart() {
 }
 
 void RouXianCaiBan::OnTapBoard() {
-    if (!kit::CanCook()) return;
-    if (isInMake) {
-        busySign_.Show(*this, tapArea);
-        return;
-    }
+    if (!busySign_.BeginWork(*this, isInMake, tapArea)) return;
     if (GameLogic::Is(&GameLogic::isInstantMake)) {
         StartRoutine(DuoRouInstant());
         return;
@@ -89,7 +85,6 @@ void RouXianCaiBan::ShowKnife(std::string_view pose) {
 
 engine::Routine RouXianCaiBan::DuoRou() {
     const float s = speedScale;
-    isInMake = true;
     kit::PlayPose(rouSkeletonAnim, duoRouAnimName1, {.loop = true, .speed = s});
     ShowKnife(daoDuoRouAnimName);
     co_await engine::Wait(1 / s);
@@ -128,7 +123,6 @@ engine::Routine RouXianCaiBan::DuoRou() {
 }
 
 engine::Routine RouXianCaiBan::DuoRouInstant() {
-    isInMake = true;
     ExecHandlers(GameEvent::Request_Fill_Src_Rou_Xian_Instant);
     kit::PlayPose(rouSkeletonAnim, entryAnimName, {.speed = speedScale});
     co_await engine::Wait(0.333 / speedScale);

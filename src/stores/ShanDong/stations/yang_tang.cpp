@@ -88,13 +88,7 @@ void YangTangCaiBan::OnStart() {
 }
 
 void YangTangCaiBan::OnTap() {
-    if (!kit::CanCook()) return;
-    if (isInMake) {
-        busySign.Show(*this, tapArea);
-        return;
-    }
-    isInMake = true;
-    StartRoutine(DoMake());
+    if (busySign.BeginWork(*this, isInMake, tapArea)) StartRoutine(DoMake());
 }
 
 engine::Routine YangTangCaiBan::DoMake() {

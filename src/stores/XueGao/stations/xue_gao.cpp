@@ -7,6 +7,7 @@
 #include "gamecore/level/store_level.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/clips.h"
+#include "gameplay/kit/kinds.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/shelf.h"
 #include "gameplay/kit/src_base.h"
@@ -448,9 +449,8 @@ bool MakeXueGao::OnTapShape(XueGaoShape shape) {
 void XueGaoTypesRoot::SetType(XueGaoShape s, XueGaoColor c) {
     shape = s;
     color = c;
-    int shown = 3 * int(s) + int(c) - 3;
-    for (size_t i = 0; i < typeList.size(); ++i) SetShown(typeList[i], int(i) == shown);
-    object().SetActive(s != XueGaoShape::None);
+    // A row a shape, a picture in it for each dip, the undipped first.
+    kit::ShowKindAt(object(), int(s) - 1, int(c), 3, typeList);
 }
 
 void XueGaoHuaRoot::SetType(XueGaoShape s, XueGaoColor c) {

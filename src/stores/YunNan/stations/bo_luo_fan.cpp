@@ -108,13 +108,7 @@ void BoLuoWaDao::OnStart() {
 }
 
 void BoLuoWaDao::OnTap() {
-    if (!kit::CanCook()) return;
-    if (isInMake) {
-        busySign.Show(*this, tapArea);
-        return;
-    }
-    isInMake = true;
-    StartRoutine(DoMake());
+    if (busySign.BeginWork(*this, isInMake, tapArea)) StartRoutine(DoMake());
 }
 
 engine::Routine BoLuoWaDao::DoMake() {
