@@ -100,6 +100,12 @@ protected:
         return sent;
     }
 
+    // The counter holds only the test's customers: none that the rush has sent.
+    void HoldTheRushBack() {
+        game->isPauseCustomerEntry = true;
+        for (gameplay::NormalCustomer* early : row->Customers()) world.DestroyNow(early->object());
+    }
+
     // What the player must see of a waiting customer: its face.
     Area FaceOf(const gameplay::NormalCustomer& customer, const std::string& who) const {
         const engine::Object* head = customer.skeletonAnim->object().Find("slots/head");
@@ -116,12 +122,6 @@ protected:
         if (bar->danGaoBtn && bar->danGaoBtn->object().activeInHierarchy())
             buttons.push_back(DrawnArea(bar->danGaoBtn->object(), "the cake button"));
         return buttons;
-    }
-
-    // The counter holds only the test's customers: none that the rush has sent.
-    void HoldTheRushBack() {
-        game->isPauseCustomerEntry = true;
-        for (gameplay::NormalCustomer* early : row->Customers()) world.DestroyNow(early->object());
     }
 
     gameplay::CustomerMgr* row = nullptr;
