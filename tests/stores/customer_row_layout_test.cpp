@@ -99,6 +99,12 @@ protected:
         return sent;
     }
 
+    // The counter holds only the test's customers: none that the rush has sent.
+    void HoldTheRushBack() {
+        game->isPauseCustomerEntry = true;
+        for (gameplay::NormalCustomer* early : row->Customers()) world.DestroyNow(early->object());
+    }
+
     // What the player must see of a waiting customer: its face.
     Area FaceOf(const gameplay::NormalCustomer& customer, const std::string& who) const {
         const engine::Object* head = customer.skeletonAnim->object().Find("slots/head");
@@ -428,6 +434,7 @@ TEST_F(CustomerRowLayout, WalkersFacesReadThroughBubblesAndButtons) {
             engine::Object& panel = OpenPanel(stall, shape, true);
             game->isAutoSend = false;
             row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+            HoldTheRushBack();
             // The stations; the steam over a pot rises in wisps that a face shows through.
             std::vector<Area> counter = SeenCounterThings();
             std::erase_if(counter, [](const Area& thing) { return thing.what == "steam"; });
@@ -510,6 +517,50 @@ TEST_F(CustomerRowLayout, WalkersFacesReadThroughBubblesAndButtons) {
         }
     }
     EXPECT_TRUE(in[0] && in[1] && out[0] && out[1]) << "walkers came from and went to both sides";
+}
+
+// The cake button moved onto the walking line, ahead of a customer walking in:
+// it fades as the face comes under it and is whole again once the face has
+// passed; moved onto a seated customer's face, it stays whole.
+TEST_F(CustomerRowLayout, AButtonOverTheWalkingLineFadesOnlyForWalkers) {
+    engine::Object& panel = OpenPanel(StallPanels().front(), test::kScreenShapes[0], true);
+    row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
+    HoldTheRushBack();
+    engine::Object& cake = panel.GetInChildren<gameplay::InUsePropUI>()->danGaoBtn->object();
+    ASSERT_TRUE(cake.activeInHierarchy());
+    auto centre = [](const Area& a) { return (a.low + a.high) / 2.0f; };
+    auto moveCakeTo = [&](glm::vec2 at) {
+        cake.transform().SetPosition(canvasObject->transform().TransformPoint(glm::vec3(at, 0)));
+    };
+    auto alpha = [&] { return engine::CanvasGroup::AlphaOf(cake); };
+
+    gameplay::NormalCustomer& walker = Send("girl", row->customerSeats[1]);
+    Area face("");
+    for (int frame = 0; frame < 20 * 60 && face.Outside(test::kScreenShapes[0] - 400.0f); ++frame) {
+        Frame();
+        face = DrawnArea(*gameplay::FaceOf(walker), "the face");
+    }
+    ASSERT_TRUE(walker.passing());
+    const float ahead = walker.object().transform().localPosition().x < walker.seat.targetPosX ? 1 : -1;
+    moveCakeTo(centre(face) + glm::vec2(ahead * 150, 0));
+    Frame();
+    EXPECT_FLOAT_EQ(alpha(), 1) << "the face is still far off";
+    bool met = false;
+    for (int frame = 0; frame < 20 * 60 && walker.passing(); ++frame) {
+        Frame();
+        if (DrawnArea(*gameplay::FaceOf(walker), "").Apart(DrawnArea(cake, ""))) continue;
+        met = true;
+        EXPECT_LE(alpha(), gameplay::kSeeThroughAlpha + 1e-3f) << "at frame " << frame;
+    }
+    EXPECT_TRUE(met) << "the face never came under the cake";
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "the cake stays faded once the face has passed";
+
+    ASSERT_TRUE(AllOrdering(std::vector{engine::Ref<gameplay::NormalCustomer>(&walker)}));
+    moveCakeTo(centre(DrawnArea(*gameplay::FaceOf(walker), "the seated face")));
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "the cake fades over a seated customer";
+    ClosePanel(panel);
 }
 
 TEST_F(CustomerRowLayout, CustomersComeAndGoBeyondTheScreensEdge) {

@@ -7,6 +7,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 
@@ -64,7 +65,10 @@ struct Fading {
         } else {
             alpha = std::min(1.0f, alpha + (1 - kSeeThroughAlpha) * seconds / kReturnSeconds);
         }
-        if (alpha != group->alpha) group->alpha = alpha;
+        if (alpha == group->alpha) return;
+        group->alpha = alpha;
+        // A window slowed for a calm screen shows the fade at the game's own rate.
+        shown.world().clock().motionStarted = true;
     }
 };
 
