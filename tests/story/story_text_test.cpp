@@ -38,6 +38,21 @@ TEST(StoryText, AKeptCopyHoldsItsLanguagesAndReadsTheOthersEmpty) {
     EXPECT_TRUE(all.Holds(0));
 }
 
+TEST(StoryText, ABlockCutShortIsRefusedWithItsFile) {
+    std::string whole = StoryText::Pack({{"a", {"1", "2"}}, {"b", {"3"}}});
+    EXPECT_EQ(StoryText::FromBlock(whole, "whole.bin")->Get("b", 0), "");
+    EXPECT_EQ(StoryText::FromBlock(whole, "whole.bin")->Strings("b"), std::vector<std::string>{"3"});
+    // Cut inside the last text, right after the first item's count, and right after the second's.
+    for (size_t cut : {whole.size() - 1, size_t(1), whole.find('b')}) {
+        try {
+            StoryText::FromBlock(whole.substr(0, cut), "cut.bin");
+            ADD_FAILURE() << "read a block cut at " << cut;
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("cut.bin"), std::string::npos) << e.what();
+        }
+    }
+}
+
 class PackedStory : public test::StoryData {};
 
 // The game keeps the player's language and English; a language picked later is read then.

@@ -22,6 +22,7 @@
 #include <functional>
 #include <mutex>
 #include <sstream>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -207,15 +208,35 @@ AssetLibrary::AssetLibrary(std::filesystem::path folder) : folder_(std::move(fol
                 for (auto& page : list) pages.insert(page.get<std::string>());
             }
         }
+        // The names' room first, so that the views into it stay where they are.
+        size_t letters = 0;
+        for (auto& [kind, names] : catalog.items())
+            for (auto& [global, where] : names.items())
+                letters += global.size() + where.at(1).get_ref<const std::string&>().size();
+        catalogNames_.reserve(letters);
+        auto keep = [&](std::string_view text) {
+            size_t at = catalogNames_.size();
+            catalogNames_ += text;
+            return std::string_view(catalogNames_).substr(at, text.size());
+        };
+        size_t entries = 0;
         for (auto& [kind, names] : catalog.items()) {
             auto& byName = catalog_[kind];
+            byName.reserve(names.size());
             for (auto& [global, where] : names.items()) {
                 const std::string& bundle = *bundleNames_.insert(where.at(0).get<std::string>()).first;
-                auto [placed, added] =
-                    byName.emplace(global, Placed{&bundle, where.at(1).get<std::string>()});
-                if (added) globalNames_[{bundle, placed->second.name}] = placed->first;
+                byName.push_back({keep(global), &bundle, keep(where.at(1).get_ref<const std::string&>())});
             }
+            // A tree's keys are unique; sorted here rather than trusting the order they come in.
+            std::ranges::sort(byName, {}, &Placed::global);
+            entries += byName.size();
         }
+        byPlace_.reserve(entries);
+        for (auto& [kind, byName] : catalog_)
+            for (const Placed& placed : byName) byPlace_.push_back(&placed);
+        std::ranges::sort(byPlace_, [](const Placed* a, const Placed* b) {
+            return std::tie(*a->bundle, a->name, a->global) < std::tie(*b->bundle, b->name, b->global);
+        });
     } catch (const Json::exception& e) {
         throw AssetError(fmt::format("bundle {}: the catalog is corrupt ({})", bundle::kPlatform, e.what()));
     }
@@ -227,9 +248,10 @@ std::optional<AssetLibrary::Location> AssetLibrary::Locate(std::string_view kind
                                                            std::string_view global) const {
     auto byKind = catalog_.find(kind);
     if (byKind == catalog_.end()) return std::nullopt;
-    auto it = byKind->second.find(global);
-    if (it == byKind->second.end()) return std::nullopt;
-    return Location{*it->second.bundle, it->second.name};
+    const std::vector<Placed>& byName = byKind->second;
+    auto it = std::ranges::lower_bound(byName, global, {}, &Placed::global);
+    if (it == byName.end() || it->global != global) return std::nullopt;
+    return Location{*it->bundle, std::string(it->name)};
 }
 
 const std::vector<std::string>& AssetLibrary::Dependencies(std::string_view bundle) const {
@@ -256,8 +278,11 @@ void AssetLibrary::CloseBundle(std::string_view bundle) {
 }
 
 std::string AssetLibrary::GlobalName(std::string_view bundle, std::string_view own) const {
-    auto it = globalNames_.find({bundle, own});
-    return it == globalNames_.end() ? Key(bundle, own) : std::string(it->second);
+    auto it = std::ranges::lower_bound(byPlace_, std::pair(bundle, own), {}, [](const Placed* placed) {
+        return std::pair<std::string_view, std::string_view>(*placed->bundle, placed->name);
+    });
+    bool found = it != byPlace_.end() && *(*it)->bundle == bundle && (*it)->name == own;
+    return found ? std::string((*it)->global) : Key(bundle, own);
 }
 
 std::optional<AssetLibrary::Location> AssetLibrary::Resolve(std::string_view kind, std::string_view name,

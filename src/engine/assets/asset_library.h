@@ -106,19 +106,22 @@ private:
                                   std::string_view page);
     std::string GlobalName(std::string_view bundle, std::string_view own) const;
 
-    // Where a catalogued asset lies: its bundle's name is held once, in bundleNames_, for the
-    // thousands of entries that share a few hundred bundles.
+    // Where a catalogued asset lies: its global and own names lie end to end in catalogNames_,
+    // and its bundle's name is held once, in bundleNames_, for the thousands of entries that
+    // share a few hundred bundles.
     struct Placed {
+        std::string_view global;
         const std::string* bundle;
-        std::string name;
+        std::string_view name;
     };
 
     std::filesystem::path folder_;
     Manifest manifest_;
     std::set<std::string, std::less<>> bundleNames_;
-    std::map<std::string, std::map<std::string, Placed, std::less<>>, std::less<>> catalog_;  // kind -> name
-    // Each catalogued bundle and own name's global name, all three seen in the tables above.
-    std::map<std::pair<std::string_view, std::string_view>, std::string_view> globalNames_;
+    std::string catalogNames_;
+    std::map<std::string, std::vector<Placed>, std::less<>> catalog_;  // kind -> by global name
+    // Every catalogued asset by its bundle and own name, for its global name.
+    std::vector<const Placed*> byPlace_;
     std::map<std::string, std::vector<std::string>, std::less<>> dependencies_;
     std::map<std::string, std::set<std::string>, std::less<>> pagesDrawn_;  // "bundle|page" by bundle
     std::map<std::string, std::shared_ptr<const BundleFile>, std::less<>> open_;

@@ -55,7 +55,9 @@ public:
                 if (IsLevelHook(table_.hooks[i])) top_.Key("hooks").At(i).Fail("every level has this hook");
             }
         }
-        for (auto& row : top_.Key("levels").Items()) ReadRow(row);
+        std::vector<Node> levels = top_.Key("levels").Items();
+        table_.rows.reserve(levels.size());  // every store's table stays loaded: no slack in it
+        for (auto& row : levels) ReadRow(row);
         std::sort(table_.rows.begin(), table_.rows.end(),
                   [](auto& a, auto& b) { return a.fields.levelIndex < b.fields.levelIndex; });
     }

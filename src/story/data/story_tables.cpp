@@ -80,6 +80,7 @@ std::vector<TableLine> ReadLines(const Json& chapter, std::string_view half) {
     const Json& lines = Need(chapter, half);
     if (!lines.is_array()) Fail(chapter, half, "expected a list of lines");
     std::vector<TableLine> out;
+    out.reserve(lines.size());  // kept for the whole run: no room beyond the lines
     for (const Json& line : lines) out.push_back(ReadLine(line));
     return out;
 }
@@ -93,6 +94,7 @@ NpcType VisitorOf(const Json& node, std::string_view key, std::string_view name)
 void ReadDialogue(const Json& tree, VisitorTable& table) {
     const Json& chapters = Need(tree, "chapters");
     if (!chapters.is_array()) Fail(tree, "chapters", "expected a list");
+    table.dialogue.reserve(chapters.size());
     for (const Json& node : chapters) {
         OnlyKeys(node, {"chapter", "before", "after"});
         TableChapter chapter{Number(node, "chapter", -1, 1, 299), ReadLines(node, "before"),

@@ -5,7 +5,8 @@
 // empty text in every language; the first of two items with one key wins.
 //
 // The packed form is one block of NUL-ended texts (per item: the number of
-// texts as one byte, the key, the texts), read in place without a text copied.
+// texts as one byte, the key, the texts), read in place without a text copied:
+// the index holds only where each key and text starts, in the keys' order.
 
 #include "engine/assets/asset_kinds.h"
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace story {
@@ -49,20 +49,24 @@ public:
     bool Holds(size_t slot) const { return slot < kLanguages && (held_ >> slot & 1u) != 0; }
     // A copy with only the texts of these slots, for a game that shows one language at a time.
     std::shared_ptr<StoryText> Keeping(std::initializer_list<size_t> slots) const;
-    size_t size() const { return index_.size(); }
+    size_t size() const { return entries_.size(); }
     // Every key, sorted.
     std::vector<std::string> Keys() const;
 
 private:
-    struct Span {
-        uint32_t first = 0, count = 0;
+    // One key: where its key starts in the block, and where its texts' starts are in texts_.
+    struct Entry {
+        uint32_t key = 0, first = 0, count = 0;
     };
     void Index(std::string_view file);
+    // The NUL-ended text that starts at `offset` of the block.
+    std::string_view At(uint32_t offset) const { return block_.data() + offset; }
+    const Entry* Find(std::string_view key) const;
 
     std::string block_;
     uint32_t held_ = (1u << kLanguages) - 1;
-    std::vector<std::string_view> texts_;
-    std::unordered_map<std::string_view, Span> index_;
+    std::vector<uint32_t> texts_;  // where each text starts, by key
+    std::vector<Entry> entries_;   // sorted by key
 };
 
 // Registers the asset kind with the engine; safe to call more than once.
