@@ -39,6 +39,34 @@ bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
                        });
 }
 
+// Things to tap narrower than a fingertip's 80 units that stay so for now,
+// each named with why: the row they stand in has no room at 16:9 for them
+// wider, or they are a plate on a cooker no wider than the plate's picture.
+struct NarrowTap {
+    std::string_view store, path, why;
+};
+constexpr NarrowTap kNarrowTaps[] = {
+    {"ChunJie", "la_rou/plate_", "three cured-meat plates side by side in the griddle's width"},
+    {"ChunJie", "kao_ji/plate_", "the roast chicken's plates under its oven, as wide as the oven allows"},
+    {"ChunJie", "sources/jiang_1", "a sauce dish between two wider sources on a full front row"},
+    {"ChunJie", "sources/jiang_2", "a sauce dish between two wider sources on a full front row"},
+    {"MaLaTang", "tofu/grill_1/grill", "the second tofu grill, beside the egg pans on a full middle row"},
+    {"MaLaTang", "tofu/plate_1/tofu_plate", "the second tofu grill's plate, as wide as its grill"},
+    {"XueGao", "carrier/plate/lolly_plate",
+     "the lolly on the dipping arm, tapped when dipped; the jars take the dip"},
+    {"XueGao", "bowl/ice_bowl", "the bowl under a shaver, as wide as the shaver above it"},
+    {"KaFei", "coffee/kettle/move/body/handle", "the kettle's handle, a grip on the kettle's own tap area"},
+    {"KaFei", "sources/", "fourteen sources share one front row"},
+    {"ChangFen", "dim_sum/basket_", "four steamer baskets in the dim-sum steamer's width"},
+    {"ChangFen", "sources/sauce", "the sauce bottle, tall and narrow, between wider sources"},
+};
+
+bool AllowedNarrow(std::string_view store, std::string_view path) {
+    return std::any_of(std::begin(kNarrowTaps), std::end(kNarrowTaps), [&](const NarrowTap& narrow) {
+        return narrow.store == store && path.find(narrow.path) != std::string_view::npos;
+    });
+}
+
 class KitchenTaps : public test::PanelLayoutFixture {
 protected:
     static bool TakesTaps(const engine::Object& object) {
@@ -100,6 +128,7 @@ protected:
         for (const test::StallPanel& stall : StallPanels()) {
             for (int grade : {1, 3}) {
                 SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
+                shownStore = stall.store;
                 grades.clear();
                 for (int item = 0; item < 1000; ++item) grades[item] = grade;
                 engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
@@ -110,6 +139,8 @@ protected:
             }
         }
     }
+
+    std::string shownStore;  // the store OnEveryKitchen has open
 };
 
 TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
@@ -137,6 +168,16 @@ TEST_F(KitchenTaps, EveryBurnRingSitsOnItsCookerAndOverNoOtherThingToTap) {
             }
             EXPECT_FALSE(box.Apart(CookerUnder(shown)))
                 << box.Where() << " stands off the cooker it counts for";
+        }
+    });
+}
+
+TEST_F(KitchenTaps, EveryThingToTapIsAFingertipWide) {
+    constexpr float kFingertip = 80;
+    OnEveryKitchen([&](const std::vector<Target>& targets) {
+        for (const Target& target : targets) {
+            if (AllowedNarrow(shownStore, target.area.what)) continue;
+            EXPECT_GE(target.area.high.x - target.area.low.x, kFingertip - 0.5f) << target.area.Where();
         }
     });
 }
