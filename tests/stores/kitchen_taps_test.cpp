@@ -56,7 +56,6 @@ constexpr NarrowTap kNarrowTaps[] = {
      "the lolly on the dipping arm, tapped when dipped; the jars take the dip"},
     {"XueGao", "bowl/ice_bowl", "the bowl under a shaver, as wide as the shaver above it"},
     {"KaFei", "coffee/kettle/move/body/handle", "the kettle's handle, a grip on the kettle's own tap area"},
-    {"KaFei", "sources/", "fourteen sources share one front row"},
     {"ChangFen", "dim_sum/basket_", "four steamer baskets in the dim-sum steamer's width"},
     {"ChangFen", "sources/sauce", "the sauce bottle, tall and narrow, between wider sources"},
 };
