@@ -50,8 +50,6 @@ constexpr NarrowTap kNarrowTaps[] = {
     {"ChunJie", "kao_ji/plate_", "the roast chicken's plates under its oven, as wide as the oven allows"},
     {"ChunJie", "sources/jiang_1", "a sauce dish between two wider sources on a full front row"},
     {"ChunJie", "sources/jiang_2", "a sauce dish between two wider sources on a full front row"},
-    {"MaLaTang", "tofu/grill_1/grill", "the second tofu grill, beside the egg pans on a full middle row"},
-    {"MaLaTang", "tofu/plate_1/tofu_plate", "the second tofu grill's plate, as wide as its grill"},
     {"XueGao", "carrier/plate/lolly_plate",
      "the lolly on the dipping arm, tapped when dipped; the jars take the dip"},
     {"XueGao", "bowl/ice_bowl", "the bowl under a shaver, as wide as the shaver above it"},
