@@ -46,10 +46,6 @@ struct NarrowTap {
     std::string_view store, path, why;
 };
 constexpr NarrowTap kNarrowTaps[] = {
-    {"ChunJie", "la_rou/plate_", "three cured-meat plates side by side in the griddle's width"},
-    {"ChunJie", "kao_ji/plate_", "the roast chicken's plates under its oven, as wide as the oven allows"},
-    {"ChunJie", "sources/jiang_1", "a sauce dish between two wider sources on a full front row"},
-    {"ChunJie", "sources/jiang_2", "a sauce dish between two wider sources on a full front row"},
     {"XueGao", "carrier/plate/lolly_plate",
      "the lolly on the dipping arm, tapped when dipped; the jars take the dip"},
     {"XueGao", "bowl/ice_bowl", "the bowl under a shaver, as wide as the shaver above it"},
