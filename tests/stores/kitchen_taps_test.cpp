@@ -40,18 +40,21 @@ bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
 }
 
 // Things to tap narrower than a fingertip's 80 units that stay so for now,
-// each named with why: the row they stand in has no room at 16:9 for them
-// wider, or they are a plate on a cooker no wider than the plate's picture.
+// by store and a part of their path, each with why.
 struct NarrowTap {
-    std::string_view store, path, why;
+    std::string_view store, path;
 };
 constexpr NarrowTap kNarrowTaps[] = {
-    {"XueGao", "carrier/plate/lolly_plate",
-     "the lolly on the dipping arm, tapped when dipped; the jars take the dip"},
-    {"XueGao", "bowl/ice_bowl", "the bowl under a shaver, as wide as the shaver above it"},
-    {"KaFei", "coffee/kettle/move/body/handle", "the kettle's handle, a grip on the kettle's own tap area"},
-    {"ChangFen", "dim_sum/basket_", "four steamer baskets in the dim-sum steamer's width"},
-    {"ChangFen", "sources/sauce", "the sauce bottle, tall and narrow, between wider sources"},
+    // The lolly on the dipping arm, tapped once dipped; the jars beside it take the dip.
+    {"XueGao", "carrier/plate/lolly_plate"},
+    // The bowl under a shaver, as wide as the shaver above it.
+    {"XueGao", "bowl/ice_bowl"},
+    // The kettle's handle, a grip on the kettle, which takes its own tap.
+    {"KaFei", "coffee/kettle/move/body/handle"},
+    // Four steamer baskets two by two, three units apart, in the steamer's width.
+    {"ChangFen", "dim_sum/basket_"},
+    // The sauce bottle, a few units from the sources on either side of it.
+    {"ChangFen", "sources/sauce"},
 };
 
 bool AllowedNarrow(std::string_view store, std::string_view path) {
