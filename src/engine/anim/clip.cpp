@@ -215,7 +215,7 @@ AnimationClip AnimationClip::FromJson(std::string name, const Json& node) {
             event.name = Within("name", [&] { return Text(Member(v, "name")); });
             event.object = Within("object", [&] { return Text(Member(v, "object")); });
             event.text = Within("text", [&] { return Text(Member(v, "text")); });
-            event.integer = Within("int", [&] { return int(Number(Member(v, "int"), 0)); });
+            event.integer = Within("int", [&] { return Integer(Member(v, "int"), 0); });
             return event;
         });
         for (auto& key : line.keys) {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace engine::anim_data {
 
 const Json& Member(const Json& map, std::string_view key) {
@@ -15,6 +18,16 @@ float Number(const Json& v, float fallback) {
     if (v.is_null()) return fallback;
     if (!v.is_number()) throw DataError("expected a number, found " + Describe(v));
     return v.get<float>();
+}
+
+int Integer(const Json& v, int fallback) {
+    if (v.is_null()) return fallback;
+    // Converting a number an int cannot hold would be undefined; a fraction would be cut silently.
+    double number = v.is_number() ? v.get<double>() : NAN;
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) ||
+        number != std::trunc(number))
+        throw DataError("expected a whole number, found " + Describe(v));
+    return int(number);
 }
 
 std::string Text(const Json& v, std::string fallback) {

@@ -13,6 +13,7 @@ namespace engine::anim_data {
 
 const Json& Member(const Json& map, std::string_view key);  // null when missing
 float Number(const Json& v, float fallback);
+int Integer(const Json& v, int fallback);  // a whole number that an int holds
 std::string Text(const Json& v, std::string fallback = {});
 glm::vec2 Vec2(const Json& v, glm::vec2 fallback);
 Color ColorOf(const Json& v, Color fallback);

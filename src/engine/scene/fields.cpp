@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 std::string Describe(const Json& value) {
@@ -109,8 +112,15 @@ void FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>>::Load(T& out, con
         if (!v.is_boolean()) throw DataError("expected true or false, found " + Describe(v));
         out = v.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (v.is_number_float() && v.get<double>() == double(static_cast<long long>(v.get<double>()))) {
-            out = static_cast<T>(v.get<double>());
+        if (v.is_number_float()) {
+            // A whole number written as a float counts; one that T cannot hold is refused, as
+            // converting it would be undefined. Both bounds are powers of two, exact in a double.
+            double number = v.get<double>();
+            double end = double(std::numeric_limits<T>::max() / 2 + 1) * 2;
+            if (!(number >= double(std::numeric_limits<T>::min()) && number < end) ||
+                number != std::trunc(number))
+                throw DataError("expected a whole number, found " + Describe(v));
+            out = static_cast<T>(number);
         } else if (!v.is_number_integer()) {
             throw DataError("expected a whole number, found " + Describe(v));
         } else {

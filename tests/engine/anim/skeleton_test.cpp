@@ -278,14 +278,21 @@ TEST_F(SkeletonTest, UnknownClipsAndBadFilesAreErrorsThatNameThem) {
                 << e.what();
         }
     }
-    try {
-        ClipSet::FromJson("c",
-                          Json::parse(R"({"clips": {"a": {"bones": {"b": {"rotate": [[1, 0], [0, 1]]}}}}})"),
-                          "people.yaml");
-        ADD_FAILURE();
-    } catch (const DataError& e) {
-        EXPECT_STREQ(e.what(),
-                     "people.yaml: clips: a: bones: b: rotate: [1]: keys must come in order of time");
+    const BadFile clips[] = {
+        {R"({"clips": {"a": {"bones": {"b": {"rotate": [[1, 0], [0, 1]]}}}}})",
+         "clips: a: bones: b: rotate: [1]: keys must come in order of time"},
+        {R"({"clips": {"a": {"events": [[0, {"name": "e", "int": 1e30}]]}}})",
+         "clips: a: events: [0]: int: expected a whole number, found 1e+30"},
+        {R"({"clips": {"a": {"events": [[0, {"name": "e", "int": 2.5}]]}}})",
+         "clips: a: events: [0]: int: expected a whole number, found 2.5"},
+    };
+    for (auto& bad : clips) {
+        try {
+            ClipSet::FromJson("c", Json::parse(bad.json), "people.yaml");
+            ADD_FAILURE() << bad.json;
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.what(), std::string("people.yaml: ") + bad.says);
+        }
     }
 }
 
