@@ -381,9 +381,11 @@ PlayResult PlayLevel(Session& session, Finger& finger, Recipe& recipe, double ma
         session.Frames(kThinkFrames);
     }
     if (running) {
-        result.stars = std::max(0, int(running->levelState));
         result.passed = result.ended && (result.endless ? running->levelState == gamecore::LevelState::Star3
                                                         : running->isGamePassed);
+        // A lost level keeps none of the stars it had on the way (a broken rule loses it at any
+        // count); an endless one keeps them all.
+        result.stars = result.passed || result.endless ? std::max(0, int(running->levelState)) : 0;
     }
     result.presses = finger.presses() - pressesBefore;
     result.gameSeconds = world.clock().time - start;

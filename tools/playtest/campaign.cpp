@@ -85,9 +85,7 @@ private:
         if (!session.Launch()) return;
         Player player(session, until_, playsPerSitting_);
         player.onPlay = [&session](const PlayResult& result, int coins, int earned) {
-            // A lost level keeps none of the stars it had on the way; an endless one keeps them all.
-            int stars = result.passed || result.endless ? result.stars : 0;
-            Json line{{"level", result.level}, {"stars", stars}, {"coins", coins}, {"earned", earned}};
+            Json line{{"level", result.level}, {"stars", result.stars}, {"coins", coins}, {"earned", earned}};
             if (!result.ended) line["error"] = "no result screen came up";
             session.Print(line);
         };
