@@ -242,7 +242,41 @@ void Guide::PlaceBoard(float widened) {
         if (in > 0) at.x += in;
         if (back > 0) at.x -= back;
     }
+    glm::vec2 screenLow = glm::min(glm::min(screen[0], screen[1]), glm::min(screen[2], screen[3]));
+    glm::vec2 screenHigh = glm::max(glm::max(screen[0], screen[1]), glm::max(screen[2], screen[3]));
+    at = OffTarget(at, corners, screenLow, screenHigh);
     tipsBoard->transform().SetLocalPosition(at);
+}
+
+// A board still over the target would hide what the player must tap (a
+// widened tip, a target the step's place did not foresee): it moves the
+// least way that clears the target, beside, above or below it, while staying
+// on the screen; without room on any side it stays where it was.
+glm::vec3 Guide::OffTarget(glm::vec3 at, const glm::vec2 (&target)[4], glm::vec2 screenLow,
+                           glm::vec2 screenHigh) const {
+    glm::vec4 r = tipsBoard->object().rect()->rect();
+    glm::vec2 low = target[0], high = target[0];
+    for (const glm::vec2& corner : target) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    glm::vec2 boardLow = glm::vec2(at) + glm::vec2(r.x, r.y), boardHigh = boardLow + glm::vec2(r.z, r.w);
+    bool covers = boardLow.x < high.x && low.x < boardHigh.x && boardLow.y < high.y && low.y < boardHigh.y;
+    if (!covers) return at;
+    auto fits = [&](glm::vec2 shift) {
+        glm::vec2 l = boardLow + shift, h = boardHigh + shift;
+        return l.x >= screenLow.x + kBoardOffEdge && h.x <= screenHigh.x - kBoardOffEdge &&
+               l.y >= screenLow.y + kBoardOffEdge && h.y <= screenHigh.y - kBoardOffEdge;
+    };
+    const glm::vec2 shifts[] = {{high.x + kBesideTarget - boardLow.x, 0},
+                                {low.x - kBesideTarget - boardHigh.x, 0},
+                                {0, high.y + kBesideTarget - boardLow.y},
+                                {0, low.y - kBesideTarget - boardHigh.y}};
+    const glm::vec2* best = nullptr;
+    for (const glm::vec2& shift : shifts)
+        if (fits(shift) && (!best || glm::length(shift) < glm::length(*best))) best = &shift;
+    if (best) at += glm::vec3(*best, 0);
+    return at;
 }
 
 glm::vec3 Guide::BesideTarget(gamecore::TipsPlace place) const {
