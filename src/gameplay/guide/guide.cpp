@@ -14,6 +14,7 @@
 
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -242,7 +243,65 @@ void Guide::PlaceBoard(float widened) {
         if (in > 0) at.x += in;
         if (back > 0) at.x -= back;
     }
+    glm::vec2 screenLow = glm::min(glm::min(screen[0], screen[1]), glm::min(screen[2], screen[3]));
+    glm::vec2 screenHigh = glm::max(glm::max(screen[0], screen[1]), glm::max(screen[2], screen[3]));
+    at = OffTarget(at, corners, screenLow, screenHigh);
     tipsBoard->transform().SetLocalPosition(at);
+}
+
+// A board still over the target would hide what the player must tap (a
+// widened tip, a target the step's place did not foresee), and one past the
+// screen's side could not be read: it moves the least way that leaves the
+// target in sight and the board on the screen, where it stands or beside,
+// above or below the target, close enough for the tail to reach into it;
+// without room anywhere it stays where it was.
+glm::vec3 Guide::OffTarget(glm::vec3 at, const glm::vec2 (&target)[4], glm::vec2 screenLow,
+                           glm::vec2 screenHigh) const {
+    glm::vec4 r = tipsBoard->object().rect()->rect();
+    glm::vec2 low = target[0], high = target[0];
+    for (const glm::vec2& corner : target) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    glm::vec2 boardLow = glm::vec2(at) + glm::vec2(r.x, r.y), boardHigh = boardLow + glm::vec2(r.z, r.w);
+    glm::vec2 inLow = screenLow + kBoardOffEdge, inHigh = screenHigh - kBoardOffEdge;
+    auto covers = [&](glm::vec2 shift) {
+        glm::vec2 l = boardLow + shift, h = boardHigh + shift;
+        return l.x < high.x && low.x < h.x && l.y < high.y && low.y < h.y;
+    };
+    auto onScreen = [&](glm::vec2 shift) {
+        return glm::all(glm::greaterThanEqual(boardLow + shift, inLow - 0.01f)) &&
+               glm::all(glm::lessThanEqual(boardHigh + shift, inHigh + 0.01f));
+    };
+    if (!covers({0, 0}) && onScreen({0, 0})) return at;
+    // Along one axis the board comes onto the screen, but no further than
+    // leaves the target's middle within the tail's reach.
+    glm::vec2 middle = (low + high) / 2.0f;
+    auto keptIn = [&](glm::vec2 shift, int axis) {
+        float in = inLow[axis] - (boardLow[axis] + shift[axis]);
+        float back = (boardHigh[axis] + shift[axis]) - inHigh[axis];
+        if (in > 0)
+            shift[axis] += in;
+        else if (back > 0)
+            shift[axis] -= back;
+        constexpr float reach = kTailFromCorner;
+        float least = middle[axis] + reach - boardHigh[axis];
+        shift[axis] = std::max(std::min(shift[axis], middle[axis] - reach - boardLow[axis]), least);
+        return shift;
+    };
+    // The gap each side leaves is what the tail reaches past the board's
+    // outline, less a little so that its point lies on the target.
+    auto gap = [](size_t way) { return -kTailPoint.y - kOutlineInset[way] - 4; };
+    const glm::vec2 tries[] = {keptIn(keptIn({0, 0}, 0), 1), keptIn({high.x + gap(3) - boardLow.x, 0}, 1),
+                               keptIn({low.x - gap(2) - boardHigh.x, 0}, 1),
+                               keptIn({0, high.y + gap(0) - boardLow.y}, 0),
+                               keptIn({0, low.y - gap(1) - boardHigh.y}, 0)};
+    const glm::vec2* best = nullptr;
+    for (const glm::vec2& shift : tries)
+        if (!covers(shift) && onScreen(shift) && (!best || glm::length(shift) < glm::length(*best)))
+            best = &shift;
+    if (best) at += glm::vec3(*best, 0);
+    return at;
 }
 
 glm::vec3 Guide::BesideTarget(gamecore::TipsPlace place) const {

@@ -98,6 +98,10 @@ private:
     // Returns how much wider than the template's the board became.
     float FitBoardToTip();
     void PlaceBoard(float widened);
+    // `at` moved so that the board leaves the target's corners (in the
+    // board's parent's units) in sight, within the screen's box.
+    glm::vec3 OffTarget(glm::vec3 at, const glm::vec2 (&target)[4], glm::vec2 screenLow,
+                        glm::vec2 screenHigh) const;
     void SetShaderValues();
     // The board and the hand as far in as the step is ready for a touch (0 to 1).
     void ShowArrival(float ready);

@@ -396,10 +396,53 @@ TEST_F(GuideOverlay, ABoardByTheScreensSideStaysOnTheScreen) {
     }
 }
 
+// A board the step puts over its target, or that its words widen over it,
+// moves the least way off it to the side with room, whole on the screen, and
+// one clear of it stays where it was put.
+TEST_F(GuideOverlay, ABoardNeverHidesItsTargetAndStaysOnTheScreen) {
+    struct Case {
+        glm::vec2 targetAt, tipsPos;
+        std::string tips;
+    };
+    const std::string longTip = "Burnt! It stayed on too long: food burns when this timer runs out.";
+    for (const Case& c : {Case{{200, -100}, {200, -100}, "Tap here"}, Case{{200, -100}, {250, -100}, longTip},
+                          Case{{-600, 280}, {-560, 280}, longTip}, Case{{600, -300}, {560, -300}, longTip}}) {
+        SCOPED_TRACE(testing::Message() << c.targetAt.x << ", " << c.targetAt.y << ": " << c.tips);
+        overlay->SetActive(false);
+        target->rect()->SetAnchoredPosition(c.targetAt);
+        auto step = Step(GuideEventType::Tap, true);
+        step->tips = c.tips;
+        step->tipsPos = glm::vec3(c.tipsPos, 0);
+        Notify(step);
+        Frame();
+        ASSERT_TRUE(tip->activeSelf());
+        auto box = [](const engine::Object& o) {
+            auto w = o.rect()->WorldCorners();
+            return std::pair{glm::min(glm::vec2(w[0]), glm::vec2(w[2])),
+                             glm::max(glm::vec2(w[0]), glm::vec2(w[2]))};
+        };
+        auto [bLow, bHigh] = box(*tip);
+        auto [tLow, tHigh] = box(*target);
+        EXPECT_FALSE(bLow.x < tHigh.x && tLow.x < bHigh.x && bLow.y < tHigh.y && tLow.y < bHigh.y)
+            << "the board hides its target";
+        auto [sLow, sHigh] = box(*overlay);  // as large as the screen
+        EXPECT_TRUE(bLow.x >= sLow.x && bLow.y >= sLow.y && bHigh.x <= sHigh.x && bHigh.y <= sHigh.y)
+            << "the board runs off the screen";
+    }
+    overlay->SetActive(false);
+    target->rect()->SetAnchoredPosition({200, -100});
+    auto clear = Step(GuideEventType::Tap, true);
+    clear->tips = "Tap here";
+    clear->tipsPos = {-250, 150, 0};
+    Notify(clear);
+    Frame();
+    EXPECT_EQ(tip->transform().localPosition(), glm::vec3(-250, 150, 0));
+}
+
 TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     auto step = Step(GuideEventType::Tap, true);
     step->tips = "Tap the griddle";
-    step->tipsPos = {120, -40, 0};
+    step->tipsPos = {-250, 150, 0};  // clear of the target
     step->isPointToLeft = false;
     Notify(step);
     Frame();
@@ -423,7 +466,7 @@ TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     EXPECT_EQ(guide->tipsBoard->sprite, guide->rightSprite);
     EXPECT_EQ(tipText->transform().localPosition().x, -6);
     EXPECT_EQ(guide->tipsTxt->text, "Tap the griddle");
-    EXPECT_EQ(tip->transform().localPosition(), glm::vec3(120, -40, 0));
+    EXPECT_EQ(tip->transform().localPosition(), glm::vec3(-250, 150, 0));
 
     Press(*target);
     auto plain = Step(GuideEventType::Tap, true);

@@ -1,10 +1,12 @@
 // Every tip of the stall's lessons points at what its step asks to be tapped,
-// on a narrow, the usual and a wide screen: the tail ends over the target and
-// the board leaves it in sight, wherever the step places the board.
+// in the player's own words (a widened board is the one that strays over its
+// target), on every screen shape the game meets: the tail ends over the
+// target, the board leaves it in sight and stays on the screen.
 
 #include "stores/JianBing/guided_griddle.h"
 
 #include "gamecore/level/store_level.h"
+#include "playerdata/localization/localization.h"
 
 #include <functional>
 
@@ -12,9 +14,21 @@ namespace {
 
 class LessonTips : public test::GuidedGriddle {
 protected:
+    LessonTips() : texts(playerdata::Localization::Read(library)) { texts.MakeActive(); }
+
     void Hook(std::string_view name) {
         static_cast<gamecore::StoreLevel*>(level)->OnStationHook(name, &griddle());
     }
+    void ExpectBoardOnScreen() const {
+        auto [low, high] = WorldBox(overlay->Get<gameplay::Guide>()->tipsBoard->object());
+        auto [screenLow, screenHigh] = WorldBox(*canvasObject);
+        EXPECT_TRUE(low.x >= screenLow.x && low.y >= screenLow.y && high.x <= screenHigh.x &&
+                    high.y <= screenHigh.y)
+            << "the board (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y
+            << ") runs off the screen";
+    }
+
+    playerdata::Localization texts;
 };
 
 TEST_F(LessonTips, EachTailEndsOverItsTarget) {
@@ -49,7 +63,10 @@ TEST_F(LessonTips, EachTailEndsOverItsTarget) {
              Wait(7.3);
          }},
     };
-    for (glm::vec2 screen : {glm::vec2(1334, 750), glm::vec2(1000, 750), glm::vec2(1778, 750)}) {
+    // In design units: a 4:3 window (1024x768) fits the kitchen's width, the
+    // others its height (1334x750, 1750x750, and 2400x750 or 1600x500).
+    for (glm::vec2 screen :
+         {glm::vec2(1334, 1000), glm::vec2(1334, 750), glm::vec2(1750, 750), glm::vec2(2400, 750)}) {
         canvasObject->rect()->SetSizeDelta(screen);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "step " << c.step << " on " << screen.x << " x " << screen.y);
@@ -57,6 +74,7 @@ TEST_F(LessonTips, EachTailEndsOverItsTarget) {
             c.bringUp();
             ASSERT_EQ(Shown(), c.step);
             ExpectTipPointsAtTarget();
+            ExpectBoardOnScreen();
         }
     }
 }
