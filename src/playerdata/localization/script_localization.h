@@ -386,6 +386,8 @@
     X(tips_griddle_batter_first)        \
     X(tips_griddle_batter_setting)      \
     X(tips_griddle_egg_before_fold)     \
+    X(tips_griddle_egg_before_topping)  \
+    X(tips_griddle_egg_setting)         \
     X(tips_no_network)                  \
     X(tips_not_enough_coin)             \
     X(tips_not_enough_diamond)          \

@@ -513,8 +513,8 @@ TEST_F(LevelPlay, ARefusedPancakeTellsHowToThrowItAwayUntilThePlayerHasDoneSo) {
 // A griddle tap that comes too early is still refused, but it says why and
 // what to tap next, beside what was tapped: the eggs before the batter, the
 // eggs while the batter spreads (with the busy sign on the griddle), the
-// griddle before the egg. Each tip goes as the griddle moves on. In time,
-// the same taps go on as ever.
+// griddle before the egg, the dough stick before the egg has set. Each tip goes as the griddle moves on. In
+// time, the same taps go on as ever.
 TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
     overlay.SetTopCanvas(canvas);
@@ -530,6 +530,7 @@ TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     Wait(1);
     overlay.HideCommonTips();
     engine::Object& eggs = Find("sources/eggs");
+    engine::Object& doughStick = Find("sources/youtiao");
     engine::Object& area = griddle().tapArea->object();
 
     Tap(eggs);
@@ -546,13 +547,32 @@ TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     Tap(area);
     EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_before_fold());
     EXPECT_EQ(griddle().curStep(), Step::Add_Ji_Dan) << "no fold without an egg";
+    Tap(doughStick);
+    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_before_topping());
     Tap(eggs);
-    EXPECT_EQ(shownWords(), "") << "the egg in time says nothing, and the fold's tip goes";
+    EXPECT_EQ(shownWords(), "") << "the egg in time says nothing, and the earlier tip goes";
+    if (engine::Object* earlier = area.Find("busy_sign")) world.DestroyNow(*earlier);
+    Tap(doughStick);
+    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_setting());
+    EXPECT_NE(area.Find("busy_sign"), nullptr) << "the griddle shows it is at work";
     Wait(2.0);
     ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+    EXPECT_FALSE(griddle().curMakeConfig().haveYouTiao) << "an early dough stick is still refused";
+    Tap(doughStick);
+    EXPECT_EQ(shownWords(), "");
+    EXPECT_TRUE(griddle().curMakeConfig().haveYouTiao);
     Tap(area);
     EXPECT_EQ(griddle().curStep(), Step::Shua_Jiang);
     EXPECT_EQ(shownWords(), "");
+    // A tap while the pancake folds is refused with the sign, and does not
+    // pair with the first tap on the finished pancake: that one takes it.
+    if (engine::Object* earlier = area.Find("busy_sign")) world.DestroyNow(*earlier);
+    Tap(area);
+    EXPECT_NE(area.Find("busy_sign"), nullptr);
+    Wait(3.0);
+    ASSERT_EQ(griddle().curStep(), Step::Done);
+    Tap(area);
+    EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan) << "the first tap takes the pancake off";
     overlay.SetSimpleTips(nullptr);
     overlay.SetTopCanvas(nullptr);
 }

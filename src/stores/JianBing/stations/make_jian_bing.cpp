@@ -277,7 +277,23 @@ void MakeJianBing::JiDanFinished() {
 
 // ---- Toppings ----
 
+// A dough stick tapped before the egg has set would be lost without a word,
+// and the fold would then make a pancake without it.
+void MakeJianBing::SayWhyNoYouTiaoYet() {
+    using playerdata::ScriptLocalization;
+    if (curStep_ == Step::Tan_Mian_Tuan || curStep_ == Step::Tan_Ji_Dan) busySign_.Show(*this, tapArea);
+    if (curStep_ == Step::Add_Mian_Tuan)
+        SayWhyNot(&ScriptLocalization::tips_griddle_batter_first, srcYouTiao);
+    else if (curStep_ == Step::Tan_Mian_Tuan)
+        SayWhyNot(&ScriptLocalization::tips_griddle_batter_setting, srcYouTiao);
+    else if (curStep_ == Step::Add_Ji_Dan)
+        SayWhyNot(&ScriptLocalization::tips_griddle_egg_before_topping, srcYouTiao);
+    else if (curStep_ == Step::Tan_Ji_Dan)
+        SayWhyNot(&ScriptLocalization::tips_griddle_egg_setting, srcYouTiao);
+}
+
 void MakeJianBing::OnNotifyAddYouTiao(int grade) {
+    SayWhyNoYouTiaoYet();
     if (curStep_ == Step::Add_Pei_Liao && !config_.haveYouTiao) {
         static constexpr float kHeights[] = {-13, -14, -15};
         SetLook(youTiao, youTiaoLooks, size_t(grade - 1));
@@ -317,12 +333,16 @@ void MakeJianBing::OnNotifyAddXiaoCong() {
 
 // ---- Fold, roll, finish ----
 
+bool MakeJianBing::IsBusy() const {
+    return curStep_ == Step::Tan_Mian_Tuan || curStep_ == Step::Tan_Ji_Dan || curStep_ == Step::Shua_Jiang;
+}
+
 void MakeJianBing::OnTap() {
     if (curStep_ == Step::Done) {
         if (auto* done = done_.get()) done->OnTap();
         return;
     }
-    if (curStep_ == Step::Tan_Mian_Tuan || curStep_ == Step::Tan_Ji_Dan || curStep_ == Step::Shua_Jiang) {
+    if (IsBusy()) {
         busySign_.Show(*this, tapArea);
         return;
     }
@@ -443,6 +463,11 @@ void MakeJianBing::MianTuanHuLe() {
 void MakeJianBing::OnDoubleTap() {
     if (curStep_ == Step::Done) {
         if (auto* done = done_.get()) done->OnDoubleTap();
+        return;
+    }
+    // Quick taps while the pancake folds come as a double tap: refused like one tap, with the sign.
+    if (IsBusy()) {
+        busySign_.Show(*this, tapArea);
         return;
     }
     if (curStep_ != Step::Kao_Hu_Le) return;

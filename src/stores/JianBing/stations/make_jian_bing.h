@@ -106,12 +106,15 @@ private:
     // `words` is read only when the tip shows.
     void SayWhyNot(const std::string& (*words)(), const engine::Ref<engine::Object>& tapped);
     void TakeBackWhyNot();
+    void SayWhyNoYouTiaoYet();
 
     void OnNotifyAddMianTuan();
     void OnNotifyAddJiDan();
     void OnNotifyAddYouTiao(int grade);
     void OnNotifyAddShengCai(int grade);
     void OnNotifyAddXiaoCong();
+    // The batter, the egg or the fold is still going on.
+    bool IsBusy() const;
     void OnTap();
     void OnDoubleTap();
     void MianTuanHuLe();
