@@ -114,9 +114,10 @@ void FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>>::Load(T& out, con
     } else if constexpr (std::is_integral_v<T>) {
         if (v.is_number_float()) {
             // A whole number written as a float counts; one that T cannot hold is refused, as
-            // converting it would be undefined. Both bounds are powers of two, exact in a double.
+            // converting it would be undefined. Both bounds are powers of two, exact in a double:
+            // the end is one past the largest, 2 to the power of T's value bits.
             double number = v.get<double>();
-            double end = double(std::numeric_limits<T>::max() / 2 + 1) * 2;
+            double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
             if (!(number >= double(std::numeric_limits<T>::min()) && number < end) ||
                 number != std::trunc(number))
                 throw DataError("expected a whole number, found " + Describe(v));
