@@ -17,6 +17,7 @@
 #include "engine/ui/linear_layout.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
+#include "framework/ui/term_label.h"
 #include "gamecore/level/guide_data.h"
 
 namespace meta::upgrades {
@@ -27,6 +28,16 @@ void ShowChange(const engine::Ref<engine::Object>& row, const engine::Ref<engine
     SetShown(row, true);
     SetText(from, std::move(now));
     SetText(to, std::move(next));
+}
+
+// A station worked by hand has no seconds of its own to show, only how much
+// faster a grade makes it: its row is titled as a speed, not a time.
+void ShowSpeedRow(const engine::Ref<engine::Object>& row) {
+    engine::Object* label = row ? row->Find("label") : nullptr;
+    auto* term = label ? label->Get<framework::ui::TermLabel>() : nullptr;
+    if (!term) return;
+    term->term = "upgrade_row_speed";
+    term->Refresh();
 }
 
 template <class T>
@@ -94,8 +105,14 @@ void UpgradeConfirmPanel::Init(UpgradeItem* item, const std::shared_ptr<framewor
                 SetText(tips, Term("change_type_productivity"));
                 break;
             case UpgradeItemChangeType::TimeChange:
-                ShowChange(timeChange, timeFromValue, timeToValue, At(values.time, now),
-                           At(values.time, now + 1));
+                if (values.timeIsSpeed) {
+                    ShowSpeedRow(timeChange);
+                    ShowChange(timeChange, timeFromValue, timeToValue, "x" + At(values.time, now),
+                               "x" + At(values.time, now + 1));
+                } else {
+                    ShowChange(timeChange, timeFromValue, timeToValue, At(values.time, now),
+                               At(values.time, now + 1));
+                }
                 SetText(tips, Term("change_type_productivity"));
                 break;
             case UpgradeItemChangeType::PanZiChange:

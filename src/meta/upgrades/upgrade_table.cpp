@@ -8,8 +8,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 namespace meta::upgrades {
 namespace {
 
@@ -78,14 +76,13 @@ ItemValues ValuesOf(gamecore::UpgradeItem item) {
         values.changes.push_back(UpgradeItemChangeType::GuoZiChange);
         values.pots = PerGrade<int>(*count);
     }
-    // A cooker's seconds, or for a station that works by hand, its seconds
-    // for what takes one second at the first grade.
     if (auto seconds = kit::GradeValuesOf(ValueKind::CookSeconds, item)) {
         values.changes.push_back(UpgradeItemChangeType::TimeChange);
         values.time = PerGrade<float>(*seconds);
     } else if (auto speed = kit::GradeValuesOf(ValueKind::Speed, item)) {
         values.changes.push_back(UpgradeItemChangeType::TimeChange);
-        for (float each : PerGrade<float>(*speed)) values.time.push_back(std::round(10 / each) / 10);
+        values.time = PerGrade<float>(*speed);
+        values.timeIsSpeed = true;
     }
     if (auto plates = kit::GradeValuesOf(ValueKind::PlateCount, item)) {
         values.changes.push_back(UpgradeItemChangeType::PanZiChange);

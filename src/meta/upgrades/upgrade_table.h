@@ -45,10 +45,13 @@ public:
 };
 
 // What a grade of an item gives, in the station's own values; entry g - 1 for grade g.
+// A cooker that counts its seconds fills `time`; a station that works by hand
+// only knows how much faster it goes, a factor the row writes as "x1.5".
 struct ItemValues {
     std::vector<UpgradeItemChangeType> changes;
     std::vector<int> price, pots, plates;
     std::vector<float> time;
+    bool timeIsSpeed = false;
 };
 ItemValues ValuesOf(gamecore::UpgradeItem item);
 

@@ -14,6 +14,10 @@
 
 #include "support/disk_full.h"
 
+#include <cmath>
+#include <set>
+#include <tuple>
+
 namespace {
 
 using meta::BoxContents;
@@ -204,6 +208,41 @@ TEST_F(WheelScreens, TheFreeSpinPaysItsSlotOnceADayAndVideosSpinAgain) {
     EXPECT_GT(data.GetUserDiamond() + data.GetGamePropCount(gamecore::PropType::Dan_Gao), before);
     EXPECT_TRUE(wheel.closeBtn->interactable);
     EXPECT_LT(wheel.daZhuanPan->curAngle, angle);  // the angle carries on
+}
+
+// The pointer stands straight up from the hub. Whatever a spin pays, the slot
+// of that prize rests under it, well inside its slice (within the middle two
+// thirds, 15 degrees either side of its centre), not on a line between two.
+TEST_F(WheelScreens, EverySpinStopsWithThePaidPrizePlainlyUnderThePointer) {
+    auto& wheel = OpenWheel();
+    meta::DaZhuanPan& disc = *wheel.daZhuanPan;
+    const float inside = std::cos(glm::radians(meta::DaZhuanPan::kSlotDegrees / 3));
+    std::set<int> seen;
+    for (int spin = 0; spin < 80 && seen.size() < 8; ++spin) {
+        int diamonds = data.GetUserDiamond();
+        int cakes = data.GetGamePropCount(gamecore::PropType::Dan_Gao);
+        disc.StartRoll();
+        SpinToEnd(wheel);
+        int under = 0;
+        float upright = -1;
+        for (int slot = 1; slot <= 8; ++slot) {
+            engine::Object* picture = disc.zhuanZhou->Find("slot" + std::to_string(slot));
+            ASSERT_TRUE(picture);
+            float y = (picture->transform().rotation() * glm::vec3(0, 1, 0)).y;
+            if (y > upright) std::tie(under, upright) = std::pair(slot, y);
+        }
+        SCOPED_TRACE("stopped at " + std::to_string(disc.curAngle) + " under slot " + std::to_string(under));
+        EXPECT_GT(upright, inside);
+        const auto& prize = meta::DaZhuanPan::kPrizes[size_t(under - 1)];
+        EXPECT_EQ(data.GetUserDiamond() - diamonds, prize.diamonds);
+        EXPECT_EQ(data.GetGamePropCount(gamecore::PropType::Dan_Gao) - cakes, prize.danGao);
+        seen.insert(under);
+        auto* reward = Top<meta::GetRewardPanel>();
+        ASSERT_TRUE(reward);
+        reward->Collect();
+        Settle(1);
+    }
+    EXPECT_EQ(seen.size(), 8u) << "every prize was won at least once";
 }
 
 TEST_F(WheelScreens, AFreeSpinLeftMidwayIsOfferedAgain) {

@@ -130,7 +130,8 @@ TEST_F(UpgradeScreens, ALockedCardNamesTheLevelWhoseWinOpensIt) {
     ASSERT_TRUE(texts->SetLanguage("en"));
 }
 
-// The confirmation shows what the stations use at this grade and the next.
+// The confirmation shows what the stations use at this grade and the next: a
+// cooker's seconds, or for the griddle worked by hand, how much faster it goes.
 TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
     struct Case {
         const char* item;
@@ -138,14 +139,16 @@ TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
         const char* price[2];
         const char* pots[2];
         const char* time[2];
+        const char* timeRow;
         const char* tip;
         const char* coins;
     };
     const Case cases[] = {
-        {"Jian_Bing_Dan", 1, {"9", "12"}, {}, {}, "Higher price", "200"},
-        {"Bao_Zi_Long", 1, {}, {"1", "2"}, {"7", "5"}, "Faster cooking", "200"},
-        {"Yu_Mi_Guo", 2, {}, {"2", "3"}, {"5", "3"}, "Faster cooking", "800"},
-        {"Jian_Bing_Guo", 2, {}, {}, {"0.7", "0.4"}, "Faster cooking", "800"},
+        {"Jian_Bing_Dan", 1, {"9", "12"}, {}, {}, nullptr, "Higher price", "200"},
+        {"Bao_Zi_Long", 1, {}, {"1", "2"}, {"7", "5"}, "Cooking time (sec)", "Faster cooking", "200"},
+        {"Yu_Mi_Guo", 2, {}, {"2", "3"}, {"5", "3"}, "Cooking time (sec)", "Faster cooking", "800"},
+        {"Jian_Bing_Guo", 1, {}, {}, {"x1", "x1.5"}, "Cooking speed", "Faster cooking", "200"},
+        {"Jian_Bing_Guo", 2, {}, {}, {"x1.5", "x2.8"}, "Cooking speed", "Faster cooking", "800"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -163,9 +166,13 @@ TEST_F(UpgradeScreens, TheConfirmationShowsTheStationsOwnValues) {
         if (c.pots[0])
             EXPECT_EQ(TextOf(confirm->guoZiFromValue) + ">" + TextOf(confirm->guoZiToValue),
                       std::string(c.pots[0]) + ">" + c.pots[1]);
-        if (c.time[0])
+        if (c.time[0]) {
             EXPECT_EQ(TextOf(confirm->timeFromValue) + ">" + TextOf(confirm->timeToValue),
                       std::string(c.time[0]) + ">" + c.time[1]);
+            EXPECT_EQ(
+                TextOf(engine::Ref<engine::Text>(confirm->timeChange->Find("label")->Get<engine::Text>())),
+                c.timeRow);
+        }
         EXPECT_EQ(TextOf(confirm->tips), c.tip);
         EXPECT_EQ(TextOf(confirm->coinNeedTxt), c.coins);
         Tap(confirm->closeBtn);
