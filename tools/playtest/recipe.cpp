@@ -57,10 +57,11 @@ std::vector<std::vector<gamecore::FoodConfig>> ComingOrders(int inLine) {
                                  customer->entryIndex);
         }
     std::sort(walking.begin(), walking.end());
-    std::vector<int> entries;
-    for (auto& [way, index] : walking) entries.push_back(index);
     int end = customers->entryIndex + inLine;
     if (level->customerLimit >= 1) end = std::min(end, level->customerLimit);
+    std::vector<int> entries;
+    entries.reserve(walking.size() + size_t(std::max(0, end - customers->entryIndex)));
+    for (auto& [way, index] : walking) entries.push_back(index);
     for (int next = customers->entryIndex; next < end; ++next) entries.push_back(next);
     for (int index : entries) coming.push_back(level->GetNormalCustomerOrder(index));
     return coming;
