@@ -367,6 +367,7 @@ private:
                        "tip",
                        "tipPos",
                        "pointer",
+                       "hand",
                        "save",
                        "forced",
                        "immediate",
@@ -417,6 +418,7 @@ private:
                 if (side != "left" && side != "right") item.Key("pointer").Fail("expected left or right");
                 step.pointToLeft = side == "left";
             }
+            if (item.Has("hand")) step.hand = item.Key("hand").Bool();
             if (item.Has("save")) step.save = item.Key("save").Bool();
             if (item.Has("forced")) step.forced = item.Key("forced").Bool();
             if (item.Has("immediate")) step.immediate = item.Key("immediate").Bool();

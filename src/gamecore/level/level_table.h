@@ -58,7 +58,8 @@ struct GuideStep {
     std::string tip;  // a text term; empty shows no tip board
     glm::vec3 tipPos{0};
     bool pointToLeft = true;
-    bool save = true;  // marked done when it ends
+    bool hand = false;  // the pointing hand on the target: what a step without words shows to tap
+    bool save = true;   // marked done when it ends
     bool forced = false;
     bool immediate = false;      // shown at once, not a frame later
     bool once = false;           // shown at most once in a play

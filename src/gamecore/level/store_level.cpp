@@ -276,6 +276,7 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     if (!step.tip.empty()) guide->tips = Texts() ? Texts()(step.tip) : step.tip;
     guide->tipsPos = step.tipPos;
     guide->isPointToLeft = step.pointToLeft;
+    guide->isNeedHandAnim = guide->isHandOnTarget = step.hand;
     guide->isAutoSaveData = step.save;
     guide->isForceGuide = step.forced;
     guide->isExecuteImmediately = step.immediate;
