@@ -388,6 +388,10 @@
     X(tips_griddle_egg_before_fold)     \
     X(tips_griddle_egg_before_topping)  \
     X(tips_griddle_egg_setting)         \
+    X(tips_griddle_egg_before_lettuce)  \
+    X(tips_griddle_egg_setting_lettuce) \
+    X(tips_griddle_egg_before_cong)     \
+    X(tips_griddle_egg_setting_cong)    \
     X(tips_no_network)                  \
     X(tips_not_enough_coin)             \
     X(tips_not_enough_diamond)          \

@@ -577,6 +577,80 @@ TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     overlay.SetTopCanvas(nullptr);
 }
 
+// Every topping tapped before the egg has set is refused as the dough stick
+// is: it says beside its source what to tap first, with the busy sign on the
+// griddle while the batter or the egg spreads, and the tip names the topping.
+// Once the egg has set, the same tap takes it.
+TEST_F(LevelPlay, AnEarlyToppingSaysWhatToTapFirst) {
+    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
+    overlay.SetTopCanvas(canvas);
+    overlay.SimpleTips();  // the tip's template loads in the background
+    Frame();
+    auto shownWords = [&]() -> std::string {
+        engine::Tooltip* tips = overlay.SimpleTips();
+        return tips && tips->shown() ? tips->label->object().Get<engine::Text>()->text : "";
+    };
+    using playerdata::ScriptLocalization;
+    using Words = const std::string& (*)();
+    struct Topping {
+        const char* source;
+        Words eggFirst, eggSetting;
+        bool jianbing::JianBingConfig::* added;
+    };
+    const Topping toppings[] = {
+        {"sources/youtiao", &ScriptLocalization::tips_griddle_egg_before_topping,
+         &ScriptLocalization::tips_griddle_egg_setting, &jianbing::JianBingConfig::haveYouTiao},
+        {"sources/lettuce", &ScriptLocalization::tips_griddle_egg_before_lettuce,
+         &ScriptLocalization::tips_griddle_egg_setting_lettuce, &jianbing::JianBingConfig::haveShengCai},
+        {"sources/scallion", &ScriptLocalization::tips_griddle_egg_before_cong,
+         &ScriptLocalization::tips_griddle_egg_setting_cong, &jianbing::JianBingConfig::haveCong},
+    };
+    OpenPanel(117);
+    game->isPauseCustomerEntry = true;
+    Wait(1);
+    overlay.HideCommonTips();
+    engine::Object& area = griddle().tapArea->object();
+    auto busySign = [&] { return area.Find("busy_sign") != nullptr; };
+    auto clearSign = [&] {
+        if (engine::Object* earlier = area.Find("busy_sign")) world.DestroyNow(*earlier);
+    };
+    for (const Topping& topping : toppings) {
+        SCOPED_TRACE(topping.source);
+        engine::Object& source = Find(topping.source);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
+        clearSign();
+        Tap(source);
+        EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_first());
+        EXPECT_FALSE(busySign()) << "an idle griddle is not at work";
+        Tap(Find("sources/batter"));
+        Tap(source);
+        EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_setting());
+        EXPECT_TRUE(busySign()) << "the griddle shows it is at work";
+        Wait(1.6);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
+        Tap(source);
+        EXPECT_EQ(shownWords(), topping.eggFirst());
+        Tap(Find("sources/eggs"));
+        clearSign();
+        Tap(source);
+        EXPECT_EQ(shownWords(), topping.eggSetting());
+        EXPECT_TRUE(busySign());
+        Wait(2.0);
+        ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
+        EXPECT_EQ(shownWords(), "") << "the egg has set: the tip has said its due";
+        EXPECT_FALSE(griddle().curMakeConfig().*topping.added) << "an early topping is still refused";
+        Tap(source);
+        EXPECT_EQ(shownWords(), "");
+        EXPECT_TRUE(griddle().curMakeConfig().*topping.added);
+        Tap(area);
+        Wait(3.0);
+        ASSERT_EQ(griddle().curStep(), Step::Done);
+        Tap(area);  // off the griddle, for the next topping's pancake
+    }
+    overlay.SetSimpleTips(nullptr);
+    overlay.SetTopCanvas(nullptr);
+}
+
 // The cake's lesson comes with the first customer of its level, who sits down
 // short of patience, and holds the level still while it shows. It holds it
 // only while the player can follow it: a visitor who steps forward puts it

@@ -277,23 +277,25 @@ void MakeJianBing::JiDanFinished() {
 
 // ---- Toppings ----
 
-// A dough stick tapped before the egg has set would be lost without a word,
-// and the fold would then make a pancake without it.
-void MakeJianBing::SayWhyNoYouTiaoYet() {
+// A topping tapped before the egg has set would be lost without a word, and
+// the fold would then make a pancake without it.
+void MakeJianBing::SayWhyNoToppingYet(const engine::Ref<engine::Object>& tapped,
+                                      const std::string& (*eggFirst)(), const std::string& (*eggSetting)()) {
     using playerdata::ScriptLocalization;
     if (curStep_ == Step::Tan_Mian_Tuan || curStep_ == Step::Tan_Ji_Dan) busySign_.Show(*this, tapArea);
     if (curStep_ == Step::Add_Mian_Tuan)
-        SayWhyNot(&ScriptLocalization::tips_griddle_batter_first, srcYouTiao);
+        SayWhyNot(&ScriptLocalization::tips_griddle_batter_first, tapped);
     else if (curStep_ == Step::Tan_Mian_Tuan)
-        SayWhyNot(&ScriptLocalization::tips_griddle_batter_setting, srcYouTiao);
+        SayWhyNot(&ScriptLocalization::tips_griddle_batter_setting, tapped);
     else if (curStep_ == Step::Add_Ji_Dan)
-        SayWhyNot(&ScriptLocalization::tips_griddle_egg_before_topping, srcYouTiao);
+        SayWhyNot(eggFirst, tapped);
     else if (curStep_ == Step::Tan_Ji_Dan)
-        SayWhyNot(&ScriptLocalization::tips_griddle_egg_setting, srcYouTiao);
+        SayWhyNot(eggSetting, tapped);
 }
 
 void MakeJianBing::OnNotifyAddYouTiao(int grade) {
-    SayWhyNoYouTiaoYet();
+    SayWhyNoToppingYet(srcYouTiao, &playerdata::ScriptLocalization::tips_griddle_egg_before_topping,
+                       &playerdata::ScriptLocalization::tips_griddle_egg_setting);
     if (curStep_ == Step::Add_Pei_Liao && !config_.haveYouTiao) {
         static constexpr float kHeights[] = {-13, -14, -15};
         SetLook(youTiao, youTiaoLooks, size_t(grade - 1));
@@ -309,6 +311,8 @@ void MakeJianBing::OnNotifyAddYouTiao(int grade) {
 }
 
 void MakeJianBing::OnNotifyAddShengCai(int grade) {
+    SayWhyNoToppingYet(srcShengCai, &playerdata::ScriptLocalization::tips_griddle_egg_before_lettuce,
+                       &playerdata::ScriptLocalization::tips_griddle_egg_setting_lettuce);
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (!config_.haveShengCai) {
         static constexpr float kHeights[] = {-32, -30, -30.5f};
@@ -324,6 +328,8 @@ void MakeJianBing::OnNotifyAddShengCai(int grade) {
 }
 
 void MakeJianBing::OnNotifyAddXiaoCong() {
+    SayWhyNoToppingYet(srcCong, &playerdata::ScriptLocalization::tips_griddle_egg_before_cong,
+                       &playerdata::ScriptLocalization::tips_griddle_egg_setting_cong);
     if (curStep_ != Step::Add_Pei_Liao) return;
     if (!config_.haveCong && xiaoCong) xiaoCong->SetAsLastSibling();
     PlaySkeletonAnim(xiaoCong, "animation");

@@ -106,7 +106,10 @@ private:
     // `words` is read only when the tip shows.
     void SayWhyNot(const std::string& (*words)(), const engine::Ref<engine::Object>& tapped);
     void TakeBackWhyNot();
-    void SayWhyNoYouTiaoYet();
+    // Why a topping tapped before the egg has set is not taken: `eggFirst`
+    // and `eggSetting` name the topping, whose source is `tapped`.
+    void SayWhyNoToppingYet(const engine::Ref<engine::Object>& tapped, const std::string& (*eggFirst)(),
+                            const std::string& (*eggSetting)());
 
     void OnNotifyAddMianTuan();
     void OnNotifyAddJiDan();
