@@ -9,6 +9,39 @@
 
 namespace test {
 
+// A rectangle's world box: lowest corner, highest corner.
+inline std::pair<glm::vec2, glm::vec2> WorldBox(const engine::Object& o) {
+    auto c = o.rect()->WorldCorners();
+    glm::vec2 low(c[0]), high(c[0]);
+    for (const glm::vec3& corner : c) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    return {low, high};
+}
+
+// Whether the tip board of the step on show lies over some of `o`.
+inline bool TipBoardCovers(const gameplay::Guide& guide, const engine::Object& o) {
+    auto [bLow, bHigh] = WorldBox(guide.tipsBoard->object());
+    auto [low, high] = WorldBox(o);
+    return bLow.x < high.x && low.x < bHigh.x && bLow.y < high.y && low.y < bHigh.y;
+}
+
+// The shown tip's tail ends over its target, and its board leaves the target in sight.
+inline void ExpectTipPointsAtTarget(const gameplay::Guide& guide) {
+    int step = guide.guideData()->id;
+    const engine::Object* target = guide.guideData()->target.get();
+    ASSERT_TRUE(target) << "step " << step;
+    ASSERT_TRUE(guide.tipTail && guide.tipTail->object().activeInHierarchy()) << "step " << step;
+    glm::vec2 point(
+        guide.tipTail->object().rect()->TransformPoint(glm::vec3(gameplay::Guide::kTailPoint, 0)));
+    auto [low, high] = WorldBox(*target);
+    EXPECT_TRUE(point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y)
+        << "step " << step << "'s tail points at (" << point.x << ", " << point.y << "), off its target ("
+        << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+    EXPECT_FALSE(TipBoardCovers(guide, *target)) << "step " << step << "'s board hides its target";
+}
+
 class GuidedKitchen : public KitchenFixture {
 protected:
     // Opens a level as a fresh play, with the tutorial layer over the kitchen.
@@ -37,35 +70,12 @@ protected:
     const engine::Object* ShownTarget() const {
         return overlay->Get<gameplay::Guide>()->guideData()->target.get();
     }
-    // A rectangle's world box: lowest corner, highest corner.
-    static std::pair<glm::vec2, glm::vec2> WorldBox(const engine::Object& o) {
-        auto c = o.rect()->WorldCorners();
-        glm::vec2 low(c[0]), high(c[0]);
-        for (const glm::vec3& corner : c) {
-            low = glm::min(low, glm::vec2(corner));
-            high = glm::max(high, glm::vec2(corner));
-        }
-        return {low, high};
-    }
+    static std::pair<glm::vec2, glm::vec2> WorldBox(const engine::Object& o) { return test::WorldBox(o); }
     // Whether the shown tip's board lies over some of `o`.
     bool BoardCovers(const engine::Object& o) const {
-        auto [bLow, bHigh] = WorldBox(overlay->Get<gameplay::Guide>()->tipsBoard->object());
-        auto [low, high] = WorldBox(o);
-        return bLow.x < high.x && low.x < bHigh.x && bLow.y < high.y && low.y < bHigh.y;
+        return TipBoardCovers(*overlay->Get<gameplay::Guide>(), o);
     }
-    // The shown tip's tail ends over its target, and its board leaves the target in sight.
-    void ExpectTipPointsAtTarget() const {
-        const auto* guide = overlay->Get<gameplay::Guide>();
-        int step = guide->guideData()->id;
-        ASSERT_TRUE(guide->tipTail && guide->tipTail->object().activeInHierarchy()) << "step " << step;
-        glm::vec2 point(
-            guide->tipTail->object().rect()->TransformPoint(glm::vec3(gameplay::Guide::kTailPoint, 0)));
-        auto [low, high] = WorldBox(*ShownTarget());
-        EXPECT_TRUE(point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y)
-            << "step " << step << "'s tail points at (" << point.x << ", " << point.y << "), off its target ("
-            << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
-        EXPECT_FALSE(BoardCovers(*ShownTarget())) << "step " << step << "'s board hides its target";
-    }
+    void ExpectTipPointsAtTarget() const { test::ExpectTipPointsAtTarget(*overlay->Get<gameplay::Guide>()); }
     // Whether the lesson step `id` has been saved as learnt.
     static bool Done(int id) { return playerdata::UserDataMgr::Instance().GetGuideIdIsDone(id); }
     void VisitorOrders() {

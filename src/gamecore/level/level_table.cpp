@@ -357,32 +357,15 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id",
-                       "name",
-                       "on",
-                       "station",
-                       "target",
-                       "reveal",
-                       "touch",
-                       "tip",
-                       "tipPos",
-                       "pointer",
-                       "hand",
-                       "save",
-                       "forced",
-                       "immediate",
-                       "once",
-                       "armed",
-                       "otherwise",
-                       "showsOnce",
-                       "stopCountdown",
-                       "stopAllCountdowns",
-                       "then",
-                       "finish",
-                       "pausePatience",
-                       "when",
-                       "after",
-                       "alsoLit"});
+            item.Keys({"id",        "name",          "on",
+                       "station",   "target",        "reveal",
+                       "touch",     "tip",           "tipPos",
+                       "tipPlace",  "pointer",       "hand",
+                       "save",      "forced",        "immediate",
+                       "once",      "armed",         "otherwise",
+                       "showsOnce", "stopCountdown", "stopAllCountdowns",
+                       "then",      "finish",        "pausePatience",
+                       "when",      "after",         "alsoLit"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -412,6 +395,15 @@ private:
                     if (!pos.At(i).json().is_number()) pos.At(i).Fail("expected a number");
                     step.tipPos[static_cast<int>(i)] = pos.At(i).json().get<float>();
                 }
+            }
+            if (item.Has("tipPlace")) {
+                static const std::map<std::string, TipsPlace, std::less<>> kPlaces = {
+                    {"above", TipsPlace::AboveTarget},
+                    {"below", TipsPlace::BelowTarget},
+                    {"right", TipsPlace::RightOfTarget}};
+                auto place = kPlaces.find(item.Key("tipPlace").Text());
+                if (place == kPlaces.end()) item.Key("tipPlace").Fail("expected above, below or right");
+                step.tipPlace = place->second;
             }
             if (item.Has("pointer")) {
                 auto side = item.Key("pointer").Text();

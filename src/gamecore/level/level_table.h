@@ -57,6 +57,9 @@ struct GuideStep {
     GuideEventType touch = GuideEventType::Tap;
     std::string tip;  // a text term; empty shows no tip board
     glm::vec3 tipPos{0};
+    // Where the board stands: at `tipPos`, or beside the target, wherever it
+    // lies, and moved from there by `tipPos`.
+    TipsPlace tipPlace = TipsPlace::AtTipsPos;
     bool pointToLeft = true;
     bool hand = false;  // the pointing hand on the target: what a step without words shows to tap
     bool save = true;   // marked done when it ends

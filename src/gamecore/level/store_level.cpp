@@ -275,6 +275,7 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     guide->eventType = step.touch;
     if (!step.tip.empty()) guide->tips = Texts() ? Texts()(step.tip) : step.tip;
     guide->tipsPos = step.tipPos;
+    guide->tipsPlace = step.tipPlace;
     guide->isPointToLeft = step.pointToLeft;
     guide->isNeedHandAnim = guide->isHandOnTarget = step.hand;
     guide->isAutoSaveData = step.save;
