@@ -76,6 +76,20 @@ protected:
         Frame();
     }
 
+    // The shared layer's short tips, over this canvas.
+    framework::ui::UIOverlay& TipsOverCanvas() {
+        framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
+        overlay.SetTopCanvas(canvas);
+        overlay.SimpleTips();  // the tip's template loads in the background
+        Frame();
+        return overlay;
+    }
+    // The words of the short tip on show; empty when none shows.
+    static std::string ShownTipWords() {
+        engine::Tooltip* tips = framework::ui::UIOverlay::Instance().SimpleTips();
+        return tips && tips->shown() ? tips->label->object().Get<engine::Text>()->text : "";
+    }
+
     gameplay::CustomerMgr& counter() { return *panel->Find("customers")->Get<gameplay::CustomerMgr>(); }
     jianbing::MakeJianBing& griddle() {
         return *Find("griddle_station/griddle").Get<jianbing::MakeJianBing>();
@@ -516,14 +530,7 @@ TEST_F(LevelPlay, ARefusedPancakeTellsHowToThrowItAwayUntilThePlayerHasDoneSo) {
 // griddle before the egg, the dough stick before the egg has set. Each tip goes as the griddle moves on. In
 // time, the same taps go on as ever.
 TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
-    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
-    overlay.SetTopCanvas(canvas);
-    overlay.SimpleTips();  // the tip's template loads in the background
-    Frame();
-    auto shownWords = [&]() -> std::string {
-        engine::Tooltip* tips = overlay.SimpleTips();
-        return tips && tips->shown() ? tips->label->object().Get<engine::Text>()->text : "";
-    };
+    framework::ui::UIOverlay& overlay = TipsOverCanvas();
     using playerdata::ScriptLocalization;
     OpenPanel(105);
     game->isPauseCustomerEntry = true;
@@ -534,36 +541,36 @@ TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
     engine::Object& area = griddle().tapArea->object();
 
     Tap(eggs);
-    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_first());
+    EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_batter_first());
     EXPECT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
     Tap(Find("sources/batter"));
     Tap(eggs);
-    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_setting());
+    EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_batter_setting());
     EXPECT_NE(area.Find("busy_sign"), nullptr) << "the griddle shows it is at work";
     EXPECT_EQ(griddle().curStep(), Step::Tan_Mian_Tuan);
     Wait(1.6);
     ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
-    EXPECT_EQ(shownWords(), "") << "the batter has set: the tip has said its due";
+    EXPECT_EQ(ShownTipWords(), "") << "the batter has set: the tip has said its due";
     Tap(area);
-    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_before_fold());
+    EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_egg_before_fold());
     EXPECT_EQ(griddle().curStep(), Step::Add_Ji_Dan) << "no fold without an egg";
     Tap(doughStick);
-    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_before_topping());
+    EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_egg_before_topping());
     Tap(eggs);
-    EXPECT_EQ(shownWords(), "") << "the egg in time says nothing, and the earlier tip goes";
+    EXPECT_EQ(ShownTipWords(), "") << "the egg in time says nothing, and the earlier tip goes";
     if (engine::Object* earlier = area.Find("busy_sign")) world.DestroyNow(*earlier);
     Tap(doughStick);
-    EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_egg_setting());
+    EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_egg_setting());
     EXPECT_NE(area.Find("busy_sign"), nullptr) << "the griddle shows it is at work";
     Wait(2.0);
     ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
     EXPECT_FALSE(griddle().curMakeConfig().haveYouTiao) << "an early dough stick is still refused";
     Tap(doughStick);
-    EXPECT_EQ(shownWords(), "");
+    EXPECT_EQ(ShownTipWords(), "");
     EXPECT_TRUE(griddle().curMakeConfig().haveYouTiao);
     Tap(area);
     EXPECT_EQ(griddle().curStep(), Step::Shua_Jiang);
-    EXPECT_EQ(shownWords(), "");
+    EXPECT_EQ(ShownTipWords(), "");
     // A tap while the pancake folds is refused with the sign, and does not
     // pair with the first tap on the finished pancake: that one takes it.
     if (engine::Object* earlier = area.Find("busy_sign")) world.DestroyNow(*earlier);
@@ -582,14 +589,7 @@ TEST_F(LevelPlay, AnEarlyTapOnTheGriddleSaysWhatToTapNext) {
 // griddle while the batter or the egg spreads, and the tip names the topping.
 // Once the egg has set, the same tap takes it.
 TEST_F(LevelPlay, AnEarlyToppingSaysWhatToTapFirst) {
-    framework::ui::UIOverlay& overlay = framework::ui::UIOverlay::Instance();
-    overlay.SetTopCanvas(canvas);
-    overlay.SimpleTips();  // the tip's template loads in the background
-    Frame();
-    auto shownWords = [&]() -> std::string {
-        engine::Tooltip* tips = overlay.SimpleTips();
-        return tips && tips->shown() ? tips->label->object().Get<engine::Text>()->text : "";
-    };
+    framework::ui::UIOverlay& overlay = TipsOverCanvas();
     using playerdata::ScriptLocalization;
     using Words = const std::string& (*)();
     struct Topping {
@@ -620,27 +620,27 @@ TEST_F(LevelPlay, AnEarlyToppingSaysWhatToTapFirst) {
         ASSERT_EQ(griddle().curStep(), Step::Add_Mian_Tuan);
         clearSign();
         Tap(source);
-        EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_first());
+        EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_batter_first());
         EXPECT_FALSE(busySign()) << "an idle griddle is not at work";
         Tap(Find("sources/batter"));
         Tap(source);
-        EXPECT_EQ(shownWords(), ScriptLocalization::tips_griddle_batter_setting());
+        EXPECT_EQ(ShownTipWords(), ScriptLocalization::tips_griddle_batter_setting());
         EXPECT_TRUE(busySign()) << "the griddle shows it is at work";
         Wait(1.6);
         ASSERT_EQ(griddle().curStep(), Step::Add_Ji_Dan);
         Tap(source);
-        EXPECT_EQ(shownWords(), topping.eggFirst());
+        EXPECT_EQ(ShownTipWords(), topping.eggFirst());
         Tap(Find("sources/eggs"));
         clearSign();
         Tap(source);
-        EXPECT_EQ(shownWords(), topping.eggSetting());
+        EXPECT_EQ(ShownTipWords(), topping.eggSetting());
         EXPECT_TRUE(busySign());
         Wait(2.0);
         ASSERT_EQ(griddle().curStep(), Step::Add_Pei_Liao);
-        EXPECT_EQ(shownWords(), "") << "the egg has set: the tip has said its due";
+        EXPECT_EQ(ShownTipWords(), "") << "the egg has set: the tip has said its due";
         EXPECT_FALSE(griddle().curMakeConfig().*topping.added) << "an early topping is still refused";
         Tap(source);
-        EXPECT_EQ(shownWords(), "");
+        EXPECT_EQ(ShownTipWords(), "");
         EXPECT_TRUE(griddle().curMakeConfig().*topping.added);
         Tap(area);
         Wait(3.0);
