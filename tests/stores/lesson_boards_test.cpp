@@ -1,10 +1,7 @@
-// Every lesson step of every stall that speaks or points with the hand, on
-// the stall's real panel, in English and in German (whose words run
-// longest), on the screen shapes the game meets: the board stands whole on
-// the screen, its words show whole, its tail ends over the target and it
-// covers nothing the step lights; the hand's fingertip rests on the target
-// and the hand stays on the screen. Each step is called up by its own hook,
-// from the station its table names, with the steps before it learnt.
+// Every lesson step of every stall that speaks, on the stall's real panel, in English and in German (whose
+// words run longest), on the screen shapes the game meets: the board stands whole on the screen, its words
+// show whole, its tail ends over the target and it covers nothing the step lights. Each step is called up by
+// its own hook, from the station its table names, with the steps before it learnt.
 
 #include "stores/guided_kitchen.h"
 #include "stores/panel_layout.h"
@@ -66,7 +63,7 @@ class LessonBoards : public test::PanelLayoutFixture {
 protected:
     LessonBoards() : texts(playerdata::Localization::ReaderOf(library)) { texts.MakeActive(); }
 
-    // Every step with words or the hand, in every stall whose panel is built.
+    // Every step with words, in every stall whose panel is built.
     std::vector<SpokenLesson> Lessons() {
         std::vector<SpokenLesson> found;
         for (const test::StallPanel& stall : StallPanels()) {
@@ -74,7 +71,7 @@ protected:
             for (const gamecore::LevelRow& row : table->rows)
                 for (const gamecore::GuideStep& step : row.guides)
                     // A row that only arms its twin shows nothing itself.
-                    if ((!step.tip.empty() || step.hand) && !step.armOtherwise)
+                    if (!step.tip.empty() && !step.armOtherwise)
                         found.push_back({{stall.store, stall.panel, row.fields.levelIndex.value}, &step});
         }
         return found;
@@ -170,24 +167,10 @@ protected:
                 EXPECT_FALSE(test::TipBoardCovers(guide, *lit)) << "the board hides " << lit->name();
     }
 
-    void ExpectHandOnTarget(const gameplay::Guide& guide, glm::vec2 shape) const {
-        const engine::Object& hand = *guide.handAnim;
-        ASSERT_TRUE(hand.activeInHierarchy()) << "no hand";
-        glm::vec4 r = hand.rect()->rect();
-        glm::vec2 fingertip(
-            hand.rect()->TransformPoint({0, r.y + r.w - gameplay::Guide::kFingertipInset, 0}));
-        auto [low, high] = test::WorldBox(*guide.guideData()->target);
-        EXPECT_TRUE(fingertip.x >= low.x && fingertip.x <= high.x && fingertip.y >= low.y &&
-                    fingertip.y <= high.y)
-            << "the fingertip points off the target";
-        Area drawn = AreaOf(hand, "the hand");
-        EXPECT_TRUE(drawn.Inside(shape)) << drawn.Where() << " runs off the screen";
-    }
-
     playerdata::Localization texts;
 };
 
-TEST_F(LessonBoards, EveryStepThatSpeaksOrPointsReadsWholeBesideItsTarget) {
+TEST_F(LessonBoards, EveryStepThatSpeaksReadsWholeBesideItsTarget) {
     const std::vector<SpokenLesson> lessons = Lessons();
     ASSERT_FALSE(lessons.empty());
     for (glm::vec2 shape : test::kScreenShapes) {
@@ -200,8 +183,7 @@ TEST_F(LessonBoards, EveryStepThatSpeaksOrPointsReadsWholeBesideItsTarget) {
                 playerdata::UserDataMgr::Instance().ResetTempState();
                 engine::Object& panel = OpenPanel(lesson.stall, shape, false);
                 if (const gameplay::Guide* guide = BringUp(panel, *lesson.step)) {
-                    if (!lesson.step->tip.empty()) ExpectBoardReads(*guide, shape);
-                    if (lesson.step->hand) ExpectHandOnTarget(*guide, shape);
+                    ExpectBoardReads(*guide, shape);
                 } else {
                     ADD_FAILURE() << "the step did not come up at " << lesson.step->on;
                 }

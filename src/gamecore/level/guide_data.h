@@ -37,9 +37,6 @@ struct GuideData {
     bool isPointToLeft = true;
     bool isNeedHandAnim = false;
     glm::vec3 handAnimPos{0};
-    // The hand points at the target's middle wherever the target lies when
-    // the step shows, in place of standing at `handAnimPos`.
-    bool isHandOnTarget = false;
     std::function<void()> callBack;
     bool isAutoSaveData = true;  // mark the step done when it ends
     bool isForceGuide = false;   // only the exact touch on the target ends it

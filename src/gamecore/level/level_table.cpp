@@ -357,15 +357,32 @@ private:
             if (item.Has("then")) raised.insert(item.Key("then").Text());
         }
         for (auto& item : node.Items()) {
-            item.Keys({"id",        "name",          "on",
-                       "station",   "target",        "reveal",
-                       "touch",     "tip",           "tipPos",
-                       "tipPlace",  "pointer",       "hand",
-                       "save",      "forced",        "immediate",
-                       "once",      "armed",         "otherwise",
-                       "showsOnce", "stopCountdown", "stopAllCountdowns",
-                       "then",      "finish",        "pausePatience",
-                       "when",      "after",         "alsoLit"});
+            item.Keys({"id",
+                       "name",
+                       "on",
+                       "station",
+                       "target",
+                       "reveal",
+                       "touch",
+                       "tip",
+                       "tipPos",
+                       "tipPlace",
+                       "pointer",
+                       "save",
+                       "forced",
+                       "immediate",
+                       "once",
+                       "armed",
+                       "otherwise",
+                       "showsOnce",
+                       "stopCountdown",
+                       "stopAllCountdowns",
+                       "then",
+                       "finish",
+                       "pausePatience",
+                       "when",
+                       "after",
+                       "alsoLit"});
             GuideStep step;
             step.id = item.Key("id").Int(1);
             if (item.Has("name")) step.name = item.Key("name").Text();
@@ -410,7 +427,6 @@ private:
                 if (side != "left" && side != "right") item.Key("pointer").Fail("expected left or right");
                 step.pointToLeft = side == "left";
             }
-            if (item.Has("hand")) step.hand = item.Key("hand").Bool();
             if (item.Has("save")) step.save = item.Key("save").Bool();
             if (item.Has("forced")) step.forced = item.Key("forced").Bool();
             if (item.Has("immediate")) step.immediate = item.Key("immediate").Bool();

@@ -61,8 +61,7 @@ struct GuideStep {
     // lies, and moved from there by `tipPos`.
     TipsPlace tipPlace = TipsPlace::AtTipsPos;
     bool pointToLeft = true;
-    bool hand = false;  // the pointing hand on the target: what a step without words shows to tap
-    bool save = true;   // marked done when it ends
+    bool save = true;  // marked done when it ends
     bool forced = false;
     bool immediate = false;      // shown at once, not a frame later
     bool once = false;           // shown at most once in a play

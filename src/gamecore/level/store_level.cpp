@@ -277,7 +277,6 @@ void StoreLevel::ShowStep(const GuideStep& step, engine::Component* station, eng
     guide->tipsPos = step.tipPos;
     guide->tipsPlace = step.tipPlace;
     guide->isPointToLeft = step.pointToLeft;
-    guide->isNeedHandAnim = guide->isHandOnTarget = step.hand;
     guide->isAutoSaveData = step.save;
     guide->isForceGuide = step.forced;
     guide->isExecuteImmediately = step.immediate;

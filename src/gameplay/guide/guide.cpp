@@ -325,29 +325,6 @@ glm::vec3 Guide::BesideTarget(gamecore::TipsPlace place) const {
     return glm::vec3(0);
 }
 
-// The hand points up from below the target with its fingertip on the
-// target's middle; where the screen's lower edge would cut it, it points down
-// from above instead. It settles by its wrist, so the fingertip comes to rest
-// on the middle.
-void Guide::PlaceHandOnTarget() {
-    engine::Transform* onto = handAnim->transform().parent();
-    engine::RectTransform* hand = handAnim->rect();
-    glm::vec2 corners[4];
-    if (!onto || !hand || !TargetCorners(onto->object(), corners)) return;
-    glm::vec2 middle = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
-    glm::vec4 r = hand->rect();
-    float fingertip = r.y + r.w - kFingertipInset;  // above the wrist
-    auto* canvas = handAnim->GetInParent<engine::Canvas>();
-    if (!canvas) return;
-    glm::vec2 screen[4];
-    Corners(canvas->rootCanvas().object(), onto->object(), screen);
-    float screenLow = std::min({screen[0].y, screen[1].y, screen[2].y, screen[3].y});
-    bool fromBelow = middle.y - fingertip + r.y >= screenLow + kBoardOffEdge;
-    handAnim->transform().SetLocalPosition(
-        {middle.x, fromBelow ? middle.y - fingertip : middle.y + fingertip, 0});
-    handAnim->transform().SetLocalEulerAngles({0, 0, fromBelow ? 0.0f : 180.0f});
-}
-
 engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
     guideData_ = std::move(data);
     if (auto* permeate = object().Get<EventPermeate>()) permeate->Reset(guideData_);
@@ -386,9 +363,7 @@ engine::Routine Guide::Go(std::shared_ptr<gamecore::GuideData> data) {
         tipsBoard->object().SetActive(shown);
     }
     if (handAnim) {
-        handAnim->transform().SetLocalEulerAngles({0, 0, 0});
         if (guideData_->isNeedHandAnim) handAnim->transform().SetLocalPosition(guideData_->handAnimPos);
-        if (guideData_->isNeedHandAnim && guideData_->isHandOnTarget) PlaceHandOnTarget();
         handAnim->SetActive(guideData_->isNeedHandAnim);
     }
     ShowArrival(0);  // from the first frame drawn

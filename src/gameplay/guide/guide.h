@@ -45,7 +45,6 @@ public:
     // larger onto the target.
     static constexpr float kBoardFirstAlpha = 0.45f;
     static constexpr float kHandArrivalGrowth = 0.35f;
-    static constexpr float kFingertipInset = 4;  // the fingertip lies this far below the hand's top
 
     engine::Ref<engine::Image> tipsBoard;
     std::shared_ptr<const engine::Sprite> leftSprite, rightSprite;
@@ -99,8 +98,6 @@ private:
     // Returns how much wider than the template's the board became.
     float FitBoardToTip();
     void PlaceBoard(float widened);
-    // The hand's fingertip on the target's middle, for a step that asks it.
-    void PlaceHandOnTarget();
     // `at` moved so that the board leaves the target's corners (in the
     // board's parent's units) in sight, within the screen's box.
     glm::vec3 OffTarget(glm::vec3 at, const glm::vec2 (&target)[4], glm::vec2 screenLow,

@@ -192,8 +192,6 @@ TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
          "levels[0].guides[5].touch"},
         {"tip beside no side", [](Json& t) { t["levels"][0]["guides"][1]["tipPlace"] = "behind"; },
          "levels[0].guides[1].tipPlace"},
-        {"hand not yes or no", [](Json& t) { t["levels"][0]["guides"][1]["hand"] = "left"; },
-         "levels[0].guides[1].hand"},
         {"foreign upgrade item", [](Json& t) { t["levels"][1]["on_pass"]["open"][0] = 211; },
          "levels[1].on_pass.open[0]"},
         {"flag of no source", [](Json& t) { t["levels"][1]["flags"][0] = "chiliIsOpen"; },

@@ -190,39 +190,6 @@ TEST_F(GuideOverlay, TheBoardAndTheHandComeInOverTheSecondThatTakesNoTouch) {
     EXPECT_EQ(finished, 2);
 }
 
-// A step that asks for the hand on its target points with its fingertip at
-// the target's middle, wherever the target stands: from below, or, by the
-// screen's lower edge, which would cut the hand off, from above, turned over.
-TEST_F(GuideOverlay, AHandOnTheTargetPointsAtItsMiddleAndStaysOnTheScreen) {
-    engine::Object& hand = Box("hand", {0, 0}, {84, 117}, overlay, false);
-    hand.SetActive(false);
-    guide->handAnim = &hand;
-    struct Case {
-        glm::vec2 at;  // the 100-unit source's middle; the screen reaches 375 below the middle
-        bool fromBelow;
-    };
-    for (const Case& c : {Case{{200, 0}, true}, Case{{-500, -200}, true}, Case{{300, -320}, false}}) {
-        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
-        other->transform().SetLocalPosition({c.at.x, c.at.y, 0});
-        auto step = Step(GuideEventType::Tap, true, other);
-        step->isNeedHandAnim = step->isHandOnTarget = true;
-        step->handAnimPos = {-400, 300, 0};  // where a step that names a place would stand it
-        Show(step);
-        ASSERT_TRUE(hand.activeSelf());
-        glm::vec4 r = hand.rect()->rect();
-        glm::vec2 fingertip(
-            hand.rect()->TransformPoint({0, r.y + r.w - gameplay::Guide::kFingertipInset, 0}));
-        glm::vec2 middle(other->transform().position());
-        EXPECT_NEAR(fingertip.x, middle.x, 0.5f);
-        EXPECT_NEAR(fingertip.y, middle.y, 0.5f);
-        glm::vec2 wrist(hand.transform().position());
-        EXPECT_EQ(wrist.y < middle.y, c.fromBelow) << "the hand comes from below where it has room";
-        for (const glm::vec3& corner : hand.rect()->WorldCorners())
-            EXPECT_GE(corner.y, -375) << "the hand runs off the screen's lower edge";
-        Press(*other);
-    }
-}
-
 TEST_F(GuideOverlay, AForcedDoubleTapNeedsTwoPressesWithinAFifthOfASecond) {
     Show(Step(GuideEventType::DoubleTap, true));
     DownOnly(*target);
