@@ -548,6 +548,47 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
     EXPECT_GE(stalls, 2 * 3);  // two or more in each language
 }
 
+// A closed card says on its plaque which level opens it: the words whole, on
+// the plaque, and no smaller than 14 pixels on a 1024 x 768 screen, in every
+// language, on the first stall's wide cards and the cake shop's narrow ones;
+// the cake shop's, in the language with the longest words, is kept for a look.
+TEST_F(UpgradeScreens, AClosedCardsWordsAreReadableOnItsPlaque) {
+    constexpr float kReadableLockSize = 18;
+    auto within = [](const engine::Object& inner, const engine::Object& outer) {
+        auto a = inner.rect()->WorldCorners(), b = outer.rect()->WorldCorners();
+        return a[0].x >= b[0].x && a[0].y >= b[0].y && a[2].x <= b[2].x && a[2].y <= b[2].y;
+    };
+    int closed = 0;
+    for (const char* language : {"zh-Hans", "zh-Hant", "ja", "ko", "en", "es", "de", "fr", "pt"}) {
+        ASSERT_TRUE(texts->SetLanguage(language));
+        for (const auto& store : gamecore::AllStores()) {
+            if (store.key != "JianBing" && store.key != "DanGao") continue;
+            SCOPED_TRACE(std::string(store.key) + ", " + language);
+            UpgradePanel& panel = OpenStallPanel(store);
+            Settle(1);
+            float unit = panel.object().transform().lossyScale().x;
+            for (const auto& item : panel.items) {
+                if (!item->lockRoot->activeInHierarchy()) continue;
+                ++closed;
+                const engine::Text& words = *item->lockTxt;
+                float scale = words.object().transform().lossyScale().x / unit;
+                ExpectReadable(words, scale, kReadableLockSize, item->typeStr + "'s opening level");
+                const engine::Object* plaque = item->lockRoot->Find("plaque");
+                EXPECT_TRUE(plaque && within(words.object(), *plaque))
+                    << item->typeStr << "'s opening level stands off its plaque";
+            }
+            if (store.key == "DanGao" && language == std::string_view("fr")) {
+                DrawFrame();
+                Keep("upgrade_panel_dan_gao_closed");
+            }
+            Tap(panel.closeBtn);
+            Settle(1);
+        }
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+    EXPECT_GT(closed, 9 * 10);
+}
+
 // The bun shop's panel: every one of its fourteen items has a card, each
 // inside the frame, at the first grade and at the top.
 TEST_F(UpgradeScreens, TheBunShopsPanelHoldsEveryItemInsideItsFrame) {
