@@ -619,6 +619,26 @@ void UpgradeListLesson(Album& album) {
     album.Shot("popup_upgrades_lesson");
 }
 
+// The confirmation of the griddle worked by hand, whose row gives a cooking
+// speed rather than seconds: every item of the first stall at grade 1.
+void UpgradeSpeed(Album& album) {
+    LaunchWithSave(album, kSavedLevel);
+    for (auto item : MakeRecipe("JianBing")->Items()) UserDataMgr::Instance().UpdateUpgradeItemGrade(item, 1);
+    Map(album).ShowLevelDetailPanle(kSavedLevel);
+    auto* detail = RunUntilShown<meta::levels::LevelDetailPanel>(album.session());
+    if (!detail) throw Lost(fmt::format("level {}: its start panel did not open", kSavedLevel));
+    album.Wait(1.5);
+    auto& upgrades = album.Open(ObjectOf(detail->upgradeBtn), "the start panel's upgrades");
+    auto* panel = upgrades.object().GetInChildren<meta::upgrades::UpgradePanel>();
+    meta::upgrades::UpgradeItem* speed = nullptr;
+    if (panel)
+        for (auto& item : panel->items)
+            if (item && item->tapBtn && item->IsOpen() && item->values.timeIsSpeed) speed = item.get();
+    if (!speed) throw Lost("the first stall has no open item that shows a cooking speed");
+    album.OpenShotClose(&speed->tapBtn->object(), "popup_upgrade_confirm_speed");
+    album.Close(upgrades);
+}
+
 // The first level that asks for likes: its start panel explains them, and
 // the tips of its badges.
 void FirstLikes(Album& album) {
@@ -898,6 +918,7 @@ std::vector<Tour> Tours() {
         {"booster_lesson", false, BoosterLesson},
         {"upgrade_lesson", false, UpgradeLesson},
         {"upgrade_list_lesson", false, UpgradeListLesson},
+        {"upgrade_speed", false, UpgradeSpeed},
         {"first_likes", false, FirstLikes},
         {"lesson_101", false, [](Album& album) { Lesson(album, 101, 6); }},
         {"lesson_104", false, [](Album& album) { Lesson(album, 104, 1); }},

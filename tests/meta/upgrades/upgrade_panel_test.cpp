@@ -457,6 +457,16 @@ TEST_F(UpgradeScreens, Pictures) {
 // white on its red pill, may be a little smaller.
 constexpr float kReadableSize = 23, kReadableMarkSize = 21;
 
+// An object's rectangle on the screen: left, bottom, right, top.
+glm::vec4 Box(const engine::Object& object) {
+    auto corners = object.rect()->WorldCorners();
+    return glm::vec4(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+bool Inside(glm::vec4 inner, glm::vec4 outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w;
+}
+
 // A card's label shows every character inside its own box, at a readable size.
 void ExpectReadable(const engine::Text& text, float scale, float least, std::string_view what) {
     EXPECT_GE(text.shownFontSize() * scale, least) << what << " is too small: " << text.text;
@@ -476,13 +486,6 @@ void ExpectReadable(const engine::Text& text, float scale, float least, std::str
 // mark whole and readable on a small screen in the languages with the longest
 // names and with the widest characters; the noodle stall's is kept for a look.
 TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
-    auto box = [](const engine::Object& object) {
-        auto corners = object.rect()->WorldCorners();
-        return glm::vec4(corners[0].x, corners[0].y, corners[2].x, corners[2].y);  // left, bottom, right, top
-    };
-    auto inside = [](glm::vec4 inner, glm::vec4 outer) {
-        return inner.x >= outer.x && inner.y >= outer.y && inner.z <= outer.z && inner.w <= outer.w;
-    };
     auto apart = [](glm::vec4 a, glm::vec4 b) {
         return a.z <= b.x || b.z <= a.x || a.w <= b.y || b.w <= a.y;
     };
@@ -508,22 +511,22 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
             // units, as it may stand a little smaller than the screen's.
             float unit = panel.object().transform().lossyScale().x;
             const float kMargin = 40 * unit;
-            glm::vec4 frame = box(panel.object()) + glm::vec4(kMargin, kMargin, -kMargin, -kMargin);
-            glm::vec4 ribbon = box(*panel.object().Find("ribbon"));
+            glm::vec4 frame = Box(panel.object()) + glm::vec4(kMargin, kMargin, -kMargin, -kMargin);
+            glm::vec4 ribbon = Box(*panel.object().Find("ribbon"));
             for (size_t i = 0; i < panel.items.size(); ++i) {
                 const UpgradeItem& item = *panel.items[i];
                 const std::string& name = item.typeStr;
-                glm::vec4 card = box(item.object());
-                EXPECT_TRUE(inside(card, frame)) << name << " reaches onto the frame's border";
+                glm::vec4 card = Box(item.object());
+                EXPECT_TRUE(Inside(card, frame)) << name << " reaches onto the frame's border";
                 EXPECT_LT(card.w, ribbon.y) << name << " touches the ribbon's tails";
-                glm::vec4 stars = box(*item.object().Find("stars"));
-                EXPECT_GE(stars.y, box(item.upgradeBtn->object()).w + 4 * unit - 0.01f)
+                glm::vec4 stars = Box(*item.object().Find("stars"));
+                EXPECT_GE(stars.y, Box(item.upgradeBtn->object()).w + 4 * unit - 0.01f)
                     << name << "'s stars touch its price";
-                glm::vec4 picture = box(item.target->object());
+                glm::vec4 picture = Box(item.target->object());
                 // Clear of the card's rim, some 6 units deep with its stroke.
-                EXPECT_TRUE(inside(picture, card + glm::vec4(6, 6, -6, -6) * unit))
+                EXPECT_TRUE(Inside(picture, card + glm::vec4(6, 6, -6, -6) * unit))
                     << name << "'s picture reaches over its card's edge";
-                glm::vec4 label = box(item.nameTxt->object());
+                glm::vec4 label = Box(item.nameTxt->object());
                 EXPECT_TRUE(apart(label, picture) && apart(label, stars)) << name << "'s name overlaps";
                 float scale = item.nameTxt->object().transform().lossyScale().x / unit;
                 ExpectReadable(*item.nameTxt, scale, kReadableSize, name + "'s name");
@@ -533,7 +536,7 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
                 else
                     ExpectReadable(*item.needCoinTxt, scale, kReadableSize, name + "'s price");
                 for (size_t j = 0; j < i; ++j)
-                    EXPECT_TRUE(apart(card, box(panel.items[j]->object())))
+                    EXPECT_TRUE(apart(card, Box(panel.items[j]->object())))
                         << name << " overlaps " << panel.items[j]->typeStr;
             }
             if (store.key == "MiXian" && language == std::string_view("de")) {
@@ -546,6 +549,43 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
     }
     ASSERT_TRUE(texts->SetLanguage("en"));
     EXPECT_GE(stalls, 2 * 3);  // two or more in each language
+}
+
+// A closed card says on its plaque which level opens it: the words whole, on
+// the plaque, and no smaller than 14 pixels on a 1024 x 768 screen, in every
+// language, on the first stall's wide cards and the cake shop's narrow ones;
+// the cake shop's, in the language with the longest words, is kept for a look.
+TEST_F(UpgradeScreens, AClosedCardsWordsAreReadableOnItsPlaque) {
+    constexpr float kReadableLockSize = 18;
+    int closed = 0;
+    for (const char* language : {"zh-Hans", "zh-Hant", "ja", "ko", "en", "es", "de", "fr", "pt"}) {
+        ASSERT_TRUE(texts->SetLanguage(language));
+        for (const auto& store : gamecore::AllStores()) {
+            if (store.key != "JianBing" && store.key != "DanGao") continue;
+            SCOPED_TRACE(std::string(store.key) + ", " + language);
+            UpgradePanel& panel = OpenStallPanel(store);
+            Settle(1);
+            float unit = panel.object().transform().lossyScale().x;
+            for (const auto& item : panel.items) {
+                if (!item->lockRoot->activeInHierarchy()) continue;
+                ++closed;
+                const engine::Text& words = *item->lockTxt;
+                float scale = words.object().transform().lossyScale().x / unit;
+                ExpectReadable(words, scale, kReadableLockSize, item->typeStr + "'s opening level");
+                const engine::Object* plaque = item->lockRoot->Find("plaque");
+                EXPECT_TRUE(plaque && Inside(Box(words.object()), Box(*plaque)))
+                    << item->typeStr << "'s opening level stands off its plaque";
+            }
+            if (store.key == "DanGao" && language == std::string_view("fr")) {
+                DrawFrame();
+                Keep("upgrade_panel_dan_gao_closed");
+            }
+            Tap(panel.closeBtn);
+            Settle(1);
+        }
+    }
+    ASSERT_TRUE(texts->SetLanguage("en"));
+    EXPECT_GT(closed, 9 * 10);
 }
 
 // The bun shop's panel: every one of its fourteen items has a card, each
