@@ -51,10 +51,6 @@ constexpr NarrowTap kNarrowTaps[] = {
     {"XueGao", "bowl/ice_bowl"},
     // The kettle's handle, a grip on the kettle, which takes its own tap.
     {"KaFei", "coffee/kettle/move/body/handle"},
-    // Four steamer baskets two by two, three units apart, in the steamer's width.
-    {"ChangFen", "dim_sum/basket_"},
-    // The sauce bottle, a few units from the sources on either side of it.
-    {"ChangFen", "sources/sauce"},
 };
 
 bool AllowedNarrow(std::string_view store, std::string_view path) {
