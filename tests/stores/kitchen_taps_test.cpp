@@ -49,8 +49,6 @@ constexpr NarrowTap kNarrowTaps[] = {
     {"XueGao", "carrier/plate/lolly_plate"},
     // The bowl under a shaver, as wide as the shaver above it.
     {"XueGao", "bowl/ice_bowl"},
-    // The kettle's handle, a grip on the kettle, which takes its own tap.
-    {"KaFei", "coffee/kettle/move/body/handle"},
 };
 
 bool AllowedNarrow(std::string_view store, std::string_view path) {
