@@ -15,7 +15,23 @@ using State = xuegao::MakeXueGaoItem::XueGaoMakeState;
 using xuegao::XueGaoColor;
 using xuegao::XueGaoShape;
 
-class Lollies : public test::XueGaoKitchen {};
+class Lollies : public test::XueGaoKitchen {
+protected:
+    // Every item at grade 3, and a lolly dipped in the first colour on each
+    // of the three dipping stations.
+    void DippedOnEveryStation() {
+        AllAt(3);
+        Open(1060);
+        LollyOnStation();
+        Tap(Mould(1).object());
+        Tap(Mould(1).object());
+        for (auto* dip : LollyStation().Items()) {
+            EXPECT_EQ(dip->curState, State::Wait_Color);
+            Tap(dip->srcColor1->object());
+        }
+        Wait(0.6);
+    }
+};
 
 TEST_F(Lollies, ADipTakesTheArmsTimeByGrade) {
     for (auto [grade, seconds] : {std::pair{1, 2.0}, {2, 1.0}, {3, 0.5}}) {
@@ -42,17 +58,8 @@ TEST_F(Lollies, ADipTakesTheArmsTimeByGrade) {
 namespace {
 
 TEST_F(Lollies, ATapPutsALollyNobodyWantsIntoTheFreezer) {
-    AllAt(3);
-    Open(1060);
-    LollyOnStation();
-    Tap(Mould(1).object());
-    Tap(Mould(1).object());
+    DippedOnEveryStation();
     auto items = LollyStation().Items();
-    for (auto* dip : items) {
-        ASSERT_EQ(dip->curState, State::Wait_Color);
-        Tap(dip->srcColor1->object());
-    }
-    Wait(0.6);
     std::reverse(items.begin(), items.end());
     for (auto* dip : items) {
         SCOPED_TRACE(dip->object().Path());
@@ -90,17 +97,8 @@ TEST_F(Lollies, ALollyCostsItsBaseAndItsColourByGrade) {
 // A lolly settled in the freezer takes the touch across its whole
 // compartment, a fingertip wide, and up to the next compartment's lolly.
 TEST_F(Lollies, ALollyInTheFreezerTakesATouchAcrossItsCompartment) {
-    AllAt(3);
-    Open(1060);
-    LollyOnStation();
-    Tap(Mould(1).object());
-    Tap(Mould(1).object());
+    DippedOnEveryStation();
     std::vector<engine::Object*> held;
-    for (auto* dip : LollyStation().Items()) {
-        ASSERT_EQ(dip->curState, State::Wait_Color);
-        Tap(dip->srcColor1->object());
-    }
-    Wait(0.6);
     for (auto* dip : LollyStation().Items()) {
         ASSERT_NE(dip->Plate(), nullptr);
         held.push_back(&dip->Plate()->object());
