@@ -39,30 +39,6 @@ bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
                        });
 }
 
-// Things to tap narrower than a fingertip's 80 units that stay so for now,
-// by store and a part of their path, each with why.
-struct NarrowTap {
-    std::string_view store, path;
-};
-constexpr NarrowTap kNarrowTaps[] = {
-    // The lolly on the dipping arm, tapped once dipped; the jars beside it take the dip.
-    {"XueGao", "carrier/plate/lolly_plate"},
-    // The bowl under a shaver, as wide as the shaver above it.
-    {"XueGao", "bowl/ice_bowl"},
-    // The kettle's handle, a grip on the kettle, which takes its own tap.
-    {"KaFei", "coffee/kettle/move/body/handle"},
-    // Four steamer baskets two by two, three units apart, in the steamer's width.
-    {"ChangFen", "dim_sum/basket_"},
-    // The sauce bottle, a few units from the sources on either side of it.
-    {"ChangFen", "sources/sauce"},
-};
-
-bool AllowedNarrow(std::string_view store, std::string_view path) {
-    return std::any_of(std::begin(kNarrowTaps), std::end(kNarrowTaps), [&](const NarrowTap& narrow) {
-        return narrow.store == store && path.find(narrow.path) != std::string_view::npos;
-    });
-}
-
 class KitchenTaps : public test::PanelLayoutFixture {
 protected:
     static bool TakesTaps(const engine::Object& object) {
@@ -124,7 +100,6 @@ protected:
         for (const test::StallPanel& stall : StallPanels()) {
             for (int grade : {1, 3}) {
                 SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
-                shownStore = stall.store;
                 grades.clear();
                 for (int item = 0; item < 1000; ++item) grades[item] = grade;
                 engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
@@ -135,8 +110,6 @@ protected:
             }
         }
     }
-
-    std::string shownStore;  // the store OnEveryKitchen has open
 };
 
 TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
@@ -172,7 +145,6 @@ TEST_F(KitchenTaps, EveryThingToTapIsAFingertipWide) {
     constexpr float kFingertip = 80;
     OnEveryKitchen([&](const std::vector<Target>& targets) {
         for (const Target& target : targets) {
-            if (AllowedNarrow(shownStore, target.area.what)) continue;
             EXPECT_GE(target.area.high.x - target.area.low.x, kFingertip - 0.5f) << target.area.Where();
         }
     });

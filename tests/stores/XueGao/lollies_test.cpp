@@ -3,13 +3,35 @@
 
 #include "stores/XueGao/xue_gao_kitchen.h"
 
+#include "engine/input/pointer_event.h"
+#include "engine/input/raycast.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using State = xuegao::MakeXueGaoItem::XueGaoMakeState;
 using xuegao::XueGaoColor;
 using xuegao::XueGaoShape;
 
-class Lollies : public test::XueGaoKitchen {};
+class Lollies : public test::XueGaoKitchen {
+protected:
+    // Every item at grade 3, and a lolly dipped in the first colour on each
+    // of the three dipping stations.
+    void DippedOnEveryStation() {
+        AllAt(3);
+        Open(1060);
+        LollyOnStation();
+        Tap(Mould(1).object());
+        Tap(Mould(1).object());
+        for (auto* dip : LollyStation().Items()) {
+            EXPECT_EQ(dip->curState, State::Wait_Color);
+            Tap(dip->srcColor1->object());
+        }
+        Wait(0.6);
+    }
+};
 
 TEST_F(Lollies, ADipTakesTheArmsTimeByGrade) {
     for (auto [grade, seconds] : {std::pair{1, 2.0}, {2, 1.0}, {3, 0.5}}) {
@@ -36,17 +58,8 @@ TEST_F(Lollies, ADipTakesTheArmsTimeByGrade) {
 namespace {
 
 TEST_F(Lollies, ATapPutsALollyNobodyWantsIntoTheFreezer) {
-    AllAt(3);
-    Open(1060);
-    LollyOnStation();
-    Tap(Mould(1).object());
-    Tap(Mould(1).object());
+    DippedOnEveryStation();
     auto items = LollyStation().Items();
-    for (auto* dip : items) {
-        ASSERT_EQ(dip->curState, State::Wait_Color);
-        Tap(dip->srcColor1->object());
-    }
-    Wait(0.6);
     std::reverse(items.begin(), items.end());
     for (auto* dip : items) {
         SCOPED_TRACE(dip->object().Path());
@@ -78,6 +91,38 @@ TEST_F(Lollies, ALollyCostsItsBaseAndItsColourByGrade) {
         auto& need = *Order("need_xue_gao").Get<xuegao::NeedXueGao>();
         need.InitUI(xuegao::XueGaoConfig{XueGaoShape::Shape2, c.color});
         EXPECT_EQ(need.GetFoodPrice(), c.price) << "the shape changes nothing";
+    }
+}
+
+// A lolly settled in the freezer takes the touch across its whole
+// compartment, a fingertip wide, and up to the next compartment's lolly.
+TEST_F(Lollies, ALollyInTheFreezerTakesATouchAcrossItsCompartment) {
+    DippedOnEveryStation();
+    std::vector<engine::Object*> held;
+    for (auto* dip : LollyStation().Items()) {
+        ASSERT_NE(dip->Plate(), nullptr);
+        held.push_back(&dip->Plate()->object());
+        Tap(*held.back());
+    }
+    Wait(1);
+    std::sort(held.begin(), held.end(),
+              [&](engine::Object* a, engine::Object* b) { return ScreenOf(*a).x < ScreenOf(*b).x; });
+    // Pixels for a span of the canvas's units across.
+    auto pixels = [&](float units) {
+        glm::vec3 from = canvasObject->transform().TransformPoint(glm::vec3(0));
+        glm::vec3 to = canvasObject->transform().TransformPoint(glm::vec3(units, 0, 0));
+        return canvas->WorldToScreen(glm::vec2(to)).x - canvas->WorldToScreen(glm::vec2(from)).x;
+    };
+    engine::HitTest hits(world);
+    for (engine::Object* lolly : held) {
+        SCOPED_TRACE(lolly->parent()->name());
+        ASSERT_TRUE(Freezer().Holds(*lolly->Get<xuegao::DoneXueGao>()));
+        for (float side : {-1.0f, 1.0f}) {
+            glm::vec2 finger = ScreenOf(*lolly) + glm::vec2(side * pixels(39.5f), 0);
+            engine::RaycastHit hit = hits.Top(finger);
+            ASSERT_TRUE(hit.object) << "nothing at " << side * 39.5f << " units";
+            EXPECT_EQ(engine::HandlerOf(*hit.object, engine::PointerEventKind::Down), lolly);
+        }
     }
 }
 

@@ -11,6 +11,9 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+
+#include <cmath>
 
 namespace xuegao {
 namespace GameEvent = gamecore::GameEvent;
@@ -47,7 +50,21 @@ void S3BingGui::TakeInto(const gamecore::EventPayload& payload, float scale, boo
         if (auto* bowl = (*dish)->Get<DoneBaoBing>()) SetShown(bowl->board, false);
     if (!Take(*done)) return;
     // The slot shrinks what it holds; the dish keeps its size until it has settled.
-    if (engine::Object* slot = (*dish)->parent()) slot->transform().SetLocalScale({scale, scale, 1});
+    engine::Object* slot = (*dish)->parent();
+    if (!slot) return;
+    slot->transform().SetLocalScale({scale, scale, 1});
+    TouchAcrossCompartment(**dish, scale);
+}
+
+void S3BingGui::TouchAcrossCompartment(engine::Object& dish, float scale) const {
+    auto* graphic = dish.Get<engine::Graphic>();
+    if (!graphic || !dish.rect() || itemsRoots.size() < 2 || !itemsRoots[0] || !itemsRoots[1]) return;
+    // A compartment is as wide as the step from one slot to the next; the
+    // dish settles there at its own scale of 1 inside the shrunk slot.
+    float pitch =
+        std::abs(itemsRoots[1]->transform().localPosition().x - itemsRoots[0]->transform().localPosition().x);
+    float spare = (dish.rect()->rect().z - pitch / scale) / 2;
+    graphic->raycastPadding.x = graphic->raycastPadding.z = spare;
 }
 
 void S3BingGuiSnowAnim::OnStart() { StartRoutine(Snow()); }

@@ -29,6 +29,9 @@ protected:
 private:
     // Takes the dish an event brings into the first free slot, shrunk to `scale`.
     void TakeInto(const gamecore::EventPayload& payload, float scale, bool hideBoard);
+    // Gives a dish settled at `scale` the touch across its whole compartment:
+    // a fingertip wide, and never over the next compartment's dish.
+    void TouchAcrossCompartment(engine::Object& dish, float scale) const;
 };
 
 class S3BingGuiSnowAnim : public engine::Component {
