@@ -18,26 +18,26 @@ void ChoppingBoard::OnStart() {
 }
 
 void ChoppingBoard::OnTap() {
-    if (busySign_.BeginWork(*this, isInMake, tapArea)) StartRoutine(Cut());
+    if (busySign_.BeginWork(*this, isInMake, tapArea)) StartRoutine(DoMake());
 }
 
 void ChoppingBoard::StartCut() {
     isInMake = true;
-    StartRoutine(Cut());
+    StartRoutine(DoMake());
 }
 
 void ChoppingBoard::ShowCutting(const CutPlan& plan) {
     PlayClip(skeletonAnim, plan.clip, {.loop = true, .speed = plan.clipSpeed});
 }
 
-engine::Routine ChoppingBoard::Cut() {
+engine::Routine ChoppingBoard::DoMake() {
     const CutPlan plan = Plan();
     ShowCutting(plan);
-    chops_.Start(*this, plan.chopInterval);
+    StartAudioProcess(plan.chopInterval);
     co_await engine::Wait(instantFlash_.Work(object(), instantCookEffect, plan.seconds, plan.instantSeconds));
     OnCut();
     ShowStandby();
-    chops_.Stop(*this);
+    StopAudioProcess();
     PlayOnce("audio|shala_done");
     isInMake = false;
     OnFree();
@@ -45,7 +45,7 @@ engine::Routine ChoppingBoard::Cut() {
 
 void ChoppingBoard::ResetState() {
     StopAllRoutines();
-    chops_.Stop(*this);
+    StopAudioProcess();
     instantFlash_.Clear();
     ShowStandby();
     isInMake = false;
@@ -53,7 +53,7 @@ void ChoppingBoard::ResetState() {
 
 void ChoppingBoard::OnDestroy() {
     GameEventBehaviour::OnDestroy();
-    chops_.Stop(*this);
+    StopAudioProcess();
 }
 
 DEFINE_COMPONENT(ChoppingBoard);

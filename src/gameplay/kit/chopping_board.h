@@ -68,8 +68,12 @@ protected:
     // The board stands by again after a cut and takes the next.
     virtual void OnFree() {}
 
+    // The chops, from the start of a cut to its end.
+    void StartAudioProcess(float interval) { chops_.Start(*this, interval); }
+    void StopAudioProcess() { chops_.Stop(*this); }
+
 private:
-    engine::Routine Cut();
+    engine::Routine DoMake();
 
     ChopSound chops_;
     InstantFlash instantFlash_;
