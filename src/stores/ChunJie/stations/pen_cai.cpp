@@ -9,6 +9,7 @@
 #include "gameplay/kit/poses.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
+#include "gameplay/kit/tween_plays.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -23,21 +24,6 @@ using gameplay::GameLogic;
 namespace {
 
 constexpr float kLidSeconds = 0.2f;  // the lid slides off, then it hides
-
-void Replay(engine::Tween* tween, bool forward) {
-    if (!tween) return;
-    tween->SetEnabled(true);
-    if (forward)
-        tween->Restart();
-    else
-        tween->PlayReverse();
-}
-
-void Rewind(engine::Tween* tween) {
-    if (!tween) return;
-    tween->Rewind();
-    tween->SetEnabled(false);
-}
 
 std::string PortionPose(int portion) { return fmt::format("lv{}_{}", kit::Grade(kPenCai), portion); }
 
@@ -56,19 +42,19 @@ void PenCaiGaiZi::OnStart() {
 void PenCaiGaiZi::Entry() {
     CancelInvokes();
     object().SetActive(true);
-    Replay(fadeInAnim.get(), true);
-    Replay(moveAnim.get(), true);
+    kit::PlayTween(fadeInAnim.get());
+    kit::PlayTween(moveAnim.get());
 }
 
 void PenCaiGaiZi::Exit() {
-    Replay(fadeInAnim.get(), false);
-    Replay(moveAnim.get(), false);
+    kit::PlayTween(fadeInAnim.get(), false, false);
+    kit::PlayTween(moveAnim.get(), false, false);
     Invoke(kLidSeconds, [this] { ExitFinished(); });
 }
 
 void PenCaiGaiZi::ExitFinished() {
-    Rewind(fadeInAnim.get());
-    Rewind(moveAnim.get());
+    kit::StopTween(fadeInAnim.get());
+    kit::StopTween(moveAnim.get());
     object().SetActive(false);
 }
 
@@ -77,12 +63,12 @@ void PenCaiGaiZi::ExitFinished() {
 void PenCaiAddJiangAnim::Entry() { StartRoutine(EntryProcess()); }
 
 engine::Routine PenCaiAddJiangAnim::EntryProcess() {
-    Replay(moveAnim.get(), true);
-    Replay(fadeAnim.get(), true);
-    Replay(rotateAnim.get(), true);
+    kit::PlayTween(moveAnim.get());
+    kit::PlayTween(fadeAnim.get());
+    kit::PlayTween(rotateAnim.get());
     co_await engine::Wait(0.25);
     SetShown(particle, true);
-    Replay(howerAnim.get(), true);
+    kit::PlayTween(howerAnim.get());
 }
 
 void PenCaiAddJiangAnim::Exit() {
@@ -90,21 +76,21 @@ void PenCaiAddJiangAnim::Exit() {
     SetShown(particle, false);
     // It leaves from wherever its hovering took it.
     if (moveAnim) moveAnim->SetEndToCurrentValue();
-    Replay(moveAnim.get(), false);
-    Replay(fadeAnim.get(), false);
-    Replay(rotateAnim.get(), false);
+    kit::PlayTween(moveAnim.get(), false, false);
+    kit::PlayTween(fadeAnim.get(), false, false);
+    kit::PlayTween(rotateAnim.get(), false, false);
 }
 
 void PenCaiAddJiangAnim::Reset() {
     StopAllRoutines();
-    Rewind(howerAnim.get());
+    kit::StopTween(howerAnim.get());
     SetShown(particle, false);
     if (moveAnim) {
         moveAnim->to = {moveAnim->to.x, 59, 0};
-        Rewind(moveAnim.get());
+        kit::StopTween(moveAnim.get());
     }
-    Rewind(fadeAnim.get());
-    Rewind(rotateAnim.get());
+    kit::StopTween(fadeAnim.get());
+    kit::StopTween(rotateAnim.get());
 }
 
 // ---- The source's pulse on the first level ----

@@ -8,6 +8,7 @@
 #include "gameplay/kit/cook_sounds.h"
 #include "gameplay/kit/plate_routes.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/tween_plays.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/log.h"
@@ -32,18 +33,6 @@ constexpr float kPotLeavesSeconds = 0.19f;
 
 int PotGrade() { return kit::Grade(kPaJiGuo); }
 int ChickenGrade() { return kit::Grade(kPaJi); }
-
-void Replay(engine::Tween* tween) {
-    if (!tween) return;
-    tween->SetEnabled(true);
-    tween->Restart();
-}
-
-void Rewind(engine::Tween* tween) {
-    if (!tween) return;
-    tween->Rewind();
-    tween->SetEnabled(false);
-}
 
 }  // namespace
 
@@ -88,38 +77,34 @@ void MakePaJi::OnGameEnd() {
 // ---- The cookers' moves on the spot ----
 
 void PaJiZhaGuoAnim::Reset() {
-    Rewind(alphaAnim.get());
-    Rewind(posAnim.get());
+    kit::StopTween(alphaAnim.get());
+    kit::StopTween(posAnim.get());
     if (scaleAnim) {
         scaleAnim->Seek(1);
         scaleAnim->SetEnabled(false);
     }
 }
 
-void PaJiZhaGuoAnim::Entry() { Replay(scaleAnim.get()); }
+void PaJiZhaGuoAnim::Entry() { kit::PlayTween(scaleAnim.get()); }
 
 void PaJiZhaGuoAnim::Exit() {
-    Replay(alphaAnim.get());
-    Replay(posAnim.get());
+    kit::PlayTween(alphaAnim.get());
+    kit::PlayTween(posAnim.get());
 }
 
 void PaJiLuGuoAnim::Entry() {
-    Replay(alphaAnim.get());
-    Replay(posAnim.get());
+    kit::PlayTween(alphaAnim.get());
+    kit::PlayTween(posAnim.get());
 }
 
 void PaJiLuGuoAnim::Reset() {
-    Rewind(alphaAnim.get());
-    Rewind(posAnim.get());
+    kit::StopTween(alphaAnim.get());
+    kit::StopTween(posAnim.get());
 }
 
 void PaJiLuGuoAnim::Exit() {
-    for (engine::Tween* tween :
-         {static_cast<engine::Tween*>(alphaAnim.get()), static_cast<engine::Tween*>(posAnim.get())}) {
-        if (!tween) continue;
-        tween->SetEnabled(true);
-        tween->PlayReverse();
-    }
+    kit::PlayTween(alphaAnim.get(), false, false);
+    kit::PlayTween(posAnim.get(), false, false);
 }
 
 void PaJiLouShao::OnCreate() {

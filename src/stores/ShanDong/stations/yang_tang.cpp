@@ -49,11 +49,6 @@ void MakeYangTang::OnNpcAllFoodReceived() {
     Station::OnNpcAllFoodReceived();
 }
 
-void MakeYangTang::OnGameEnd() {
-    if (caiBan) caiBan->ResetState();
-    Station::OnGameEnd();
-}
-
 // ---- One soup pot ----
 
 kit::Recipe MakeYangTangItem::Describe() const {
@@ -71,54 +66,20 @@ kit::CookPoses MakeYangTangItem::NamePoses() const {
 
 // ---- The chopping board ----
 
-std::string YangTangCaiBan::StandbyName() const {
-    return fmt::format("lv{}_standby_{}", kit::Grade(kYangTangPan), kit::Grade(kYangTangRou));
+kit::CutPlan YangTangCaiBan::Plan() const {
+    return {.clip = fmt::format("lv{}_cooking_{}", kit::Grade(kYangTangPan), kit::Grade(kYangTangRou)),
+            .clipSpeed = kChopSpeed.Now(),
+            .seconds = kChopSeconds.Now(),
+            .instantSeconds = kInstantSeconds,
+            .chopInterval = kChopSoundSeconds.Now()};
 }
 
-std::string YangTangCaiBan::MakeName() const {
-    return fmt::format("lv{}_cooking_{}", kit::Grade(kYangTangPan), kit::Grade(kYangTangRou));
+void YangTangCaiBan::ShowStandby() {
+    kit::PlayClip(skeletonAnim,
+                  fmt::format("lv{}_standby_{}", kit::Grade(kYangTangPan), kit::Grade(kYangTangRou)));
 }
 
-void YangTangCaiBan::OnStart() {
-    kit::PlayClip(skeletonAnim, StandbyName());
-    if (tapArea) {
-        tapArea->isCanDoubleTap = false;
-        kit::BindTaps(tapArea, *this, &YangTangCaiBan::OnTap);
-    }
-}
-
-void YangTangCaiBan::OnTap() {
-    if (busySign.BeginWork(*this, isInMake, tapArea)) StartRoutine(DoMake());
-}
-
-engine::Routine YangTangCaiBan::DoMake() {
-    kit::PlayClip(skeletonAnim, MakeName(), {.loop = true, .speed = kChopSpeed.Now()});
-    StartAudioProcess();
-    co_await engine::Wait(
-        instantFlash.Work(object(), instantCookEffect, kChopSeconds.Now(), kInstantSeconds));
-    ExecHandlers(GameEvent::Request_Out_Yang_Tang_Rou);
-    kit::PlayClip(skeletonAnim, StandbyName());
-    StopAudioProcess();
-    kit::PlayOnce("audio|shala_done");
-    isInMake = false;
-}
-
-void YangTangCaiBan::StartAudioProcess() { audioProcess.Start(*this, kChopSoundSeconds.Now()); }
-
-void YangTangCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
-
-void YangTangCaiBan::ResetState() {
-    kit::PlayClip(skeletonAnim, StandbyName());
-    StopAllRoutines();
-    StopAudioProcess();
-    instantFlash.Clear();
-    isInMake = false;
-}
-
-void YangTangCaiBan::OnDestroy() {
-    GameEventBehaviour::OnDestroy();
-    StopAudioProcess();
-}
+void YangTangCaiBan::OnCut() { ExecHandlers(GameEvent::Request_Out_Yang_Tang_Rou); }
 
 // ---- A bowl ----
 

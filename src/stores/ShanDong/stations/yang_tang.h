@@ -7,9 +7,7 @@
 
 #include "stores/ShanDong/stations/shan_dong_config.h"
 
-#include "gameplay/kit/busy_sign.h"
-#include "gameplay/kit/chop_sound.h"
-#include "gameplay/kit/instant_flash.h"
+#include "gameplay/kit/chopping_board.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/parts_plate.h"
 #include "gameplay/kit/plated_station.h"
@@ -36,7 +34,6 @@ public:
 protected:
     void OnStart() override;
     void OnNpcAllFoodReceived() override;
-    void OnGameEnd() override;
 };
 
 // One soup pot, posed "cooking", "done" and "hu".
@@ -52,37 +49,14 @@ protected:
 
 // The chopping board: a tap cuts meat for every bowl that waits for it. It
 // plays "lv<bowls>_cooking_<meat>" while it cuts, by the grades of the bowls
-// and the meat, with a knife sound each cut.
-class YangTangCaiBan : public gamecore::GameEventBehaviour {
-    COMPONENT(YangTangCaiBan, gamecore::GameEventBehaviour)
-
-public:
-    engine::Ref<engine::Object> skeletonAnim;
-    engine::Ref<kit::TapItem> tapArea;
-    std::shared_ptr<const engine::Template> instantCookEffect;
-    FIELDS(skeletonAnim, tapArea, instantCookEffect)
-
-    bool isInMake = false;
-
-    void OnTap();
-    // Back to standby, silent, with no cut under way.
-    void ResetState();
+// and the meat, with a knife sound each cut; a stop cuts every chop still heard.
+class YangTangCaiBan : public kit::ChoppingBoard {
+    COMPONENT(YangTangCaiBan, kit::ChoppingBoard)
 
 protected:
-    void OnStart() override;
-    void OnDestroy() override;
-
-private:
-    engine::Routine DoMake();
-    void StartAudioProcess();
-    void StopAudioProcess();
-    std::string StandbyName() const;
-    std::string MakeName() const;
-
-    // A stop cuts every chop still heard.
-    kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop};
-    kit::InstantFlash instantFlash;
-    kit::BusySign busySign;  // a tap while the mutton is still being cut
+    kit::CutPlan Plan() const override;
+    void ShowStandby() override;
+    void OnCut() override;
 };
 
 class DoneYangTang : public kit::PartsPlate, public YangTangInterFace {

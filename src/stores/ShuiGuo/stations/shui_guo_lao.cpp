@@ -191,56 +191,44 @@ std::string ShuiGuoLaoCaiBan::CutClip(int fruit, int boardGrade, int fruitGrade)
 }
 
 void ShuiGuoLaoCaiBan::OnStart() {
-    engine::Ref<ShuiGuoLaoCaiBan> self(this);
+    ChoppingBoard::OnStart();
     kit::AnswerWithPayload<int>(*this, GameEvent::Tap_Src_ShuiGuoLao_Sheng, &ShuiGuoLaoCaiBan::OnTapSrc);
-    auto reset = [self](const gamecore::EventPayload&) {
-        if (self) self->ResetState();
-        return false;
-    };
-    AddHandler(GameEvent::NPC_All_Food_Received, reset);
-    AddHandler(GameEvent::Game_End, reset);
-    ResetState();
+    kit::HearWith(*this, GameEvent::NPC_All_Food_Received, &ShuiGuoLaoCaiBan::ResetState);
 }
 
 bool ShuiGuoLaoCaiBan::OnTapSrc(int fruit) {
     if (!kit::CanCook() || isInMake || fruit < 1 || fruit > 4) return false;
-    isInMake = true;
-    StartRoutine(DoMake(fruit));
+    fruit_ = fruit;
+    cookingName = CutClip(fruit, kit::Grade(kShuiGuoLaoCaiBan), kit::Grade(FruitItem(fruit)));
+    StartCut();
     return true;
 }
 
-engine::Routine ShuiGuoLaoCaiBan::DoMake(int fruit) {
-    cookingName = CutClip(fruit, kit::Grade(kShuiGuoLaoCaiBan), kit::Grade(FruitItem(fruit)));
+kit::CutPlan ShuiGuoLaoCaiBan::Plan() const {
+    return {.clip = cookingName,
+            .clipSpeed = kCutClipSpeed.Now(),
+            .seconds = kCutSeconds.Now(),
+            .instantSeconds = kInstantSeconds,
+            .chopInterval = kChopInterval.Now()};
+}
+
+void ShuiGuoLaoCaiBan::ShowCutting(const kit::CutPlan& plan) {
     kit::ResetClips(skeletonAnim, true);
-    kit::PlayClip(skeletonAnim, cookingName, {.loop = true, .speed = kCutClipSpeed.Now()});
+    ChoppingBoard::ShowCutting(plan);
     SetShown(caiBanStandby, false);
     SetShown(caiBanQie, true);
-    StartAudioProcess();
-    co_await engine::Wait(instantFlash.Work(object(), instantCookEffect, kCutSeconds.Now(), kInstantSeconds));
-    ExecHandlers(GameEvent::Request_Fill_Src_ShuiGuoLao, fruit);
+}
+
+void ShuiGuoLaoCaiBan::ShowStandby() {
     kit::ResetClips(skeletonAnim, false);
     SetShown(caiBanStandby, true);
     SetShown(caiBanQie, false);
-    StopAudioProcess();
-    kit::PlayOnce("audio|shala_done");
-    isInMake = false;
-    // A tutorial that wants the next fruit cut waits for the board to be free.
-    kit::Hook("OnShuiGuoLaoQieDone", *this);
 }
 
-void ShuiGuoLaoCaiBan::StartAudioProcess() { audioProcess.Start(*this, kChopInterval.Now()); }
+void ShuiGuoLaoCaiBan::OnCut() { ExecHandlers(GameEvent::Request_Fill_Src_ShuiGuoLao, fruit_); }
 
-void ShuiGuoLaoCaiBan::StopAudioProcess() { audioProcess.Stop(*this); }
-
-void ShuiGuoLaoCaiBan::ResetState() {
-    StopAllRoutines();
-    kit::ResetClips(skeletonAnim, false);
-    SetShown(caiBanStandby, true);
-    SetShown(caiBanQie, false);
-    instantFlash.Clear();
-    StopAudioProcess();
-    isInMake = false;
-}
+// A tutorial that wants the next fruit cut waits for the board to be free.
+void ShuiGuoLaoCaiBan::OnFree() { kit::Hook("OnShuiGuoLaoQieDone", *this); }
 
 // ---- The sources ----
 

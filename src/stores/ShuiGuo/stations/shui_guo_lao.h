@@ -10,9 +10,8 @@
 #include "stores/ShuiGuo/stations/fruit_plate.h"
 #include "stores/ShuiGuo/stations/tapped_pot.h"
 
-#include "gameplay/kit/chop_sound.h"
+#include "gameplay/kit/chopping_board.h"
 #include "gameplay/kit/effects.h"
-#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/src_base.h"
@@ -108,37 +107,35 @@ protected:
     void ShowOptions() override { ShowFruits(posList, config.types); }
 };
 
-// The chopping board: one fruit at a time, into its box.
-class ShuiGuoLaoCaiBan : public gamecore::GameEventBehaviour {
-    COMPONENT(ShuiGuoLaoCaiBan, gamecore::GameEventBehaviour)
+// The chopping board: one fruit at a time, into its box. Raw fruit's tap
+// sets it cutting; a stop cuts only the looped chop, a single chop rings out.
+class ShuiGuoLaoCaiBan : public kit::ChoppingBoard {
+    COMPONENT(ShuiGuoLaoCaiBan, kit::ChoppingBoard)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;
     engine::Ref<engine::Object> caiBanStandby;
     engine::Ref<engine::Object> caiBanQie;
-    std::shared_ptr<const engine::Template> instantCookEffect;
-    FIELDS(skeletonAnim, caiBanStandby, caiBanQie, instantCookEffect)
+    FIELDS(caiBanStandby, caiBanQie)
 
-    bool isInMake = false;
     std::string cookingName;
 
+    ShuiGuoLaoCaiBan() : ChoppingBoard(kit::ChopSound(kit::ChopSound::Cuts::OnlyTheLoop)) {}
+
     bool OnTapSrc(int fruit);
-    void ResetState();
 
     // The clip of a cut: the fruit's colour, the board's and the fruit's grades.
     static std::string CutClip(int fruit, int boardGrade, int fruitGrade);
 
 protected:
     void OnStart() override;
+    kit::CutPlan Plan() const override;
+    void ShowCutting(const kit::CutPlan& plan) override;
+    void ShowStandby() override;
+    void OnCut() override;
+    void OnFree() override;
 
 private:
-    engine::Routine DoMake(int fruit);
-    void StartAudioProcess();
-    void StopAudioProcess();
-
-    // A stop cuts only the looped chop; a single chop rings out.
-    kit::ChopSound audioProcess{kit::ChopSound::Cuts::OnlyTheLoop};
-    kit::InstantFlash instantFlash;
+    int fruit_ = 0;  // the fruit under the knife
 };
 
 // Raw fruit, cut on the board; fruits 3 and 4 open with the store's flags.

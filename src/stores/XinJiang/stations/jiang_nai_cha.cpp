@@ -6,6 +6,7 @@
 #include "gameplay/kit/clips.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/poses.h"
+#include "gameplay/kit/tween_plays.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
@@ -22,11 +23,7 @@ std::vector<engine::Tween*> JiangNaiChaJi::Moves() const {
 }
 
 void JiangNaiChaJi::Entry() {
-    for (engine::Tween* tween : Moves()) {
-        if (!tween) continue;
-        tween->SetEnabled(true);
-        tween->PlayForward();
-    }
+    for (engine::Tween* tween : Moves()) kit::PlayTween(tween, true, false);
 }
 
 void JiangNaiChaJi::OnStart() {
@@ -45,11 +42,7 @@ void JiangNaiChaJi::EntryFinished() {
 
 void JiangNaiChaJi::Exit() {
     if (tweenUpDown) tweenUpDown->SetEnabled(false);
-    for (engine::Tween* tween : Moves()) {
-        if (!tween) continue;
-        tween->SetEnabled(true);
-        tween->PlayReverse();
-    }
+    for (engine::Tween* tween : Moves()) kit::PlayTween(tween, false, false);
 }
 
 void JiangNaiChaJi::Reset() {

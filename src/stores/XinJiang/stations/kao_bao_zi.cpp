@@ -6,6 +6,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/station.h"
+#include "gameplay/kit/tween_plays.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -227,12 +228,7 @@ void NangKengTapItem::OnDoubleTap() {
 std::array<engine::Tween*, 2> KaoBaoZiGaiZi::Tweens() const { return {fadeInAnim.get(), moveAnim.get()}; }
 
 void KaoBaoZiGaiZi::Play(bool forward, bool fromStart) {
-    for (engine::Tween* tween : Tweens()) {
-        if (!tween) continue;
-        tween->SetEnabled(true);
-        if (fromStart) tween->Rewind();
-        tween->Play(forward);
-    }
+    for (engine::Tween* tween : Tweens()) kit::PlayTween(tween, forward, fromStart);
 }
 
 void KaoBaoZiGaiZi::Entry() {
@@ -243,11 +239,7 @@ void KaoBaoZiGaiZi::Entry() {
 void KaoBaoZiGaiZi::Exit() { Play(false, false); }
 
 void KaoBaoZiGaiZi::ResetState() {
-    for (engine::Tween* tween : Tweens()) {
-        if (!tween) continue;
-        tween->Rewind();
-        tween->SetEnabled(false);
-    }
+    for (engine::Tween* tween : Tweens()) kit::StopTween(tween);
     object().SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/kit/level_hook.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/touchable.h"
+#include "gameplay/kit/tween_plays.h"
 #include "gameplay/running/game_logic.h"
 
 #include "actions/composite_actions.h"
@@ -208,9 +209,7 @@ void DoneKaoBaoZi::OnNangKengHu() {
     if (canFillBaoZiCount < 1 || canFillBaoZiCount >= kTraySlots) return;
     if (kuangHu) {
         kuangHu->object().SetActive(true);
-        kuangHu->SetEnabled(true);
-        kuangHu->Rewind();
-        kuangHu->PlayForward();
+        kit::PlayTween(kuangHu.get());
     }
     SetShown(smokeDone, false);
     for (auto& slot : kaoBaoZiList)

@@ -96,31 +96,21 @@ void BoLuoWaDao::OnCreate() {
     cookTime = kWaDaoSeconds.Now();
     animSpeedScale = kWaDaoSpeed.Now();
     audioInterval = kWaDaoSoundSeconds.Now();
-    kit::PlayClip(skeletonAnim, standbyAnimName);
 }
 
-void BoLuoWaDao::OnStart() {
-    if (tapArea) {
-        tapArea->isCanDoubleTap = false;
-        kit::BindTaps(tapArea, *this, &BoLuoWaDao::OnTap);
-    }
-    kit::HearWith(*this, GameEvent::Game_End, &BoLuoWaDao::ResetState);
+kit::CutPlan BoLuoWaDao::Plan() const {
+    return {.clip = cookingAnimName,
+            .clipSpeed = animSpeedScale,
+            .seconds = cookTime,
+            .instantSeconds = kLeadInSeconds,
+            .chopInterval = audioInterval};
 }
 
-void BoLuoWaDao::OnTap() {
-    if (busySign.BeginWork(*this, isInMake, tapArea)) StartRoutine(DoMake());
-}
+void BoLuoWaDao::ShowStandby() { kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true}); }
 
-engine::Routine BoLuoWaDao::DoMake() {
-    kit::PlayClip(skeletonAnim, cookingAnimName, {.loop = true, .speed = animSpeedScale});
-    audioProcess.Start(*this, audioInterval);
-    co_await engine::Wait(instantFlash.Work(object(), instantCookEffect, cookTime, kLeadInSeconds));
+void BoLuoWaDao::OnCut() {
     ExecHandlers(GameEvent::Request_Fill_Bo_Luo_Wan);
     PlayRefillAnim();
-    kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});
-    audioProcess.Stop(*this);
-    kit::PlayOnce("audio|shala_done");
-    isInMake = false;
 }
 
 void BoLuoWaDao::PlayRefillAnim() {
@@ -134,19 +124,14 @@ void BoLuoWaDao::PlayRefillAnim() {
 }
 
 void BoLuoWaDao::ResetState() {
-    StopAllRoutines();
-    audioProcess.Stop(*this);
     if (actionNode) actionNode->StopAllActions();
     if (skeletonAnim) skeletonAnim->transform().SetLocalScale({1, 1, 1});
-    instantFlash.Clear();
-    kit::PlayClip(skeletonAnim, standbyAnimName, {.reset = true});
-    isInMake = false;
+    ChoppingBoard::ResetState();
 }
 
 void BoLuoWaDao::OnDestroy() {
-    GameEventBehaviour::OnDestroy();
+    ChoppingBoard::OnDestroy();
     if (actionNode) actionNode->StopAllActions();
-    audioProcess.Stop(*this);
 }
 
 // ---- The bowl stock ----

@@ -11,11 +11,9 @@
 #include "stores/YunNan/stations/steam_lid.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gameplay/kit/busy_sign.h"
-#include "gameplay/kit/chop_sound.h"
+#include "gameplay/kit/chopping_board.h"
 #include "gameplay/kit/effects.h"
 #include "gameplay/kit/held_plate.h"
-#include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
 #include "gameplay/kit/plated_station.h"
 #include "gameplay/kit/priced_need.h"
@@ -55,39 +53,32 @@ private:
 };
 
 // The hollowing knife: a tap sets it working; when it stops the bowl stock
-// is filled.
-class BoLuoWaDao : public gamecore::GameEventBehaviour {
-    COMPONENT(BoLuoWaDao, gamecore::GameEventBehaviour)
+// is filled and the knife pops. Its knock sounds once every `audioInterval`;
+// a stop cuts the one still heard.
+class BoLuoWaDao : public kit::ChoppingBoard {
+    COMPONENT(BoLuoWaDao, kit::ChoppingBoard)
 
 public:
-    engine::Ref<engine::Object> skeletonAnim;
-    std::shared_ptr<const engine::Template> instantCookEffect;
-    engine::Ref<kit::TapItem> tapArea;
-    FIELDS(skeletonAnim, instantCookEffect, tapArea)
-
     float cookTime = 0;
-    bool isInMake = false;
     std::string standbyAnimName, cookingAnimName;
     float animSpeedScale = 1;
     float audioInterval = 0;
 
+    BoLuoWaDao() : ChoppingBoard(kit::ChopSound(kit::ChopSound::Cuts::EveryChop, "audio|bo_luo_wa")) {}
+
     // Cancels a knife at work without filling the stock.
-    void ResetState();
+    void ResetState() override;
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
+    kit::CutPlan Plan() const override;
+    void ShowStandby() override;
+    void OnCut() override;
 
 private:
-    void OnTap();
-    engine::Routine DoMake();
     void PlayRefillAnim();
 
-    // The knife's knock, once every `audioInterval`; a stop cuts the one still heard.
-    kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop, "audio|bo_luo_wa"};
-    kit::InstantFlash instantFlash;
-    kit::BusySign busySign;  // a tap while the pineapple is still being hollowed
     std::unique_ptr<actions::CCNode> actionNode;
 };
 
