@@ -16,6 +16,7 @@
 #include "gameplay/running/game_logic.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -115,6 +116,40 @@ std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
     configs.reserve(open.size());
     for (size_t i : at) configs.push_back(open[i].second);
     return configs;
+}
+
+// The share of patience left to the least patient customer waiting for a dish
+// of this kind; 2, above any share, when nobody waits for one.
+template <class Need>
+float LeastPatience(engine::Object& panel) {
+    float least = 2;
+    for (Need* need : Active<Need>(panel)) {
+        if (!Waiting(*need)) continue;
+        auto* customer = need->object().template GetInParent<gameplay::NormalCustomer>();
+        if (auto* timer = customer ? customer->timer() : nullptr) least = std::min(least, timer->share());
+    }
+    return least;
+}
+
+// Asks a kitchen's stations for a move phase by phase (`at` with a station's
+// index and the phase), each phase in the stations' own order but `starting`,
+// the phase that starts new dishes: there the station whose dish the least
+// patient customer waits for (`patience`, by station, as LeastPatience reads
+// it) goes first, as a careful player starts it. A kitchen that cooks at once
+// would otherwise keep its first station busy making ahead while a customer
+// waits for a dish of another.
+template <class Phases, class Phase, size_t N, class At>
+std::optional<Move> ByPhase(const Phases& phases, Phase starting, const std::array<float, N>& patience,
+                            At at) {
+    std::array<size_t, N> order;
+    for (size_t i = 0; i < N; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return patience[a] != patience[b] ? patience[a] < patience[b] : a < b;
+    });
+    for (const Phase& phase : phases)
+        for (size_t i = 0; i < N; ++i)
+            if (auto move = at(phase == starting ? order[i] : i, phase)) return move;
+    return std::nullopt;
 }
 
 // Pairs each plate holding food with an order of `open` it can still become,
