@@ -131,6 +131,14 @@ float LeastPatience(engine::Object& panel) {
     return least;
 }
 
+// The first move that a shown station of this kind makes in the phase.
+template <class Station, class Phase, class Make>
+std::optional<Move> AtAnyOf(engine::Object& panel, Phase phase, Make make) {
+    for (auto* station : Active<Station>(panel))
+        if (auto move = make(panel, *station, phase)) return move;
+    return std::nullopt;
+}
+
 // Asks a kitchen's stations for a move phase by phase (`at` with a station's
 // index and the phase), each phase in the stations' own order but `starting`,
 // the phase that starts new dishes: there the station whose dish the least

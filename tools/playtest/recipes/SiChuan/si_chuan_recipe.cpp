@@ -64,16 +64,11 @@ public:
 private:
     // The move of the egg-roll (0), wheel-cake (1), pudding (2) or jelly (3) station in a phase.
     static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
-        auto each = [&]<class Station>(auto make) -> std::optional<Move> {
-            for (auto* station : Active<Station>(panel))
-                if (auto move = make(panel, *station, phase)) return move;
-            return std::nullopt;
-        };
         switch (which) {
-            case 0: return each.template operator()<sichuan::MakeDanJuan>(EggRolls);
-            case 1: return each.template operator()<sichuan::MakeDanHongGao>(WheelCakes);
-            case 2: return each.template operator()<sichuan::MakeDouHua>(TofuPudding);
-            default: return each.template operator()<sichuan::MakeBingFen>(IceJelly);
+            case 0: return AtAnyOf<sichuan::MakeDanJuan>(panel, phase, EggRolls);
+            case 1: return AtAnyOf<sichuan::MakeDanHongGao>(panel, phase, WheelCakes);
+            case 2: return AtAnyOf<sichuan::MakeDouHua>(panel, phase, TofuPudding);
+            default: return AtAnyOf<sichuan::MakeBingFen>(panel, phase, IceJelly);
         }
     }
 

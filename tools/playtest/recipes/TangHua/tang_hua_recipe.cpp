@@ -84,15 +84,10 @@ public:
 private:
     // The move of the painting (0), haws (1) or floss (2) station in a phase.
     static std::optional<Move> AtStation(engine::Object& panel, size_t which, int phase) {
-        auto each = [&]<class Station>(auto make) -> std::optional<Move> {
-            for (auto* station : Active<Station>(panel))
-                if (auto move = make(panel, *station, phase)) return move;
-            return std::nullopt;
-        };
         switch (which) {
-            case 0: return each.template operator()<MakeTangHua>(Painting);
-            case 1: return each.template operator()<MakeTangHuLu>(Haws);
-            default: return each.template operator()<MakeMianHuaTang>(Floss);
+            case 0: return AtAnyOf<MakeTangHua>(panel, phase, Painting);
+            case 1: return AtAnyOf<MakeTangHuLu>(panel, phase, Haws);
+            default: return AtAnyOf<MakeMianHuaTang>(panel, phase, Floss);
         }
     }
 
