@@ -89,11 +89,16 @@ std::vector<Config> Wanted(engine::Object& panel) {
     return open;
 }
 
-// The same, the most pressing first: the customers who can still give a like,
-// by the patience they have left, then those who no longer can, except that
-// one about to leave comes before all, as a careful player serves.
+// The same, the most pressing first: by the patience they have left, and
+// where the goal counts likes, the customers who can still give one first,
+// then those who no longer can, except that one about to leave comes before
+// all, as a careful player serves.
 template <class Need, class Config = decltype(std::declval<Need>().GetConfig())>
 std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
+    using gamecore::LevelConditionType;
+    const auto* level = gameplay::GameLogic::CurrentLevel();
+    bool likes = level && (level->countConditionType == LevelConditionType::Zan_Count ||
+                           level->countConditionType == LevelConditionType::Endless_Zan_Count);
     std::vector<std::pair<float, Config>> open;
     for (Need* need : Active<Need>(panel)) {
         if (!Waiting(*need)) continue;
@@ -102,7 +107,10 @@ std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
         float order = 1;
         if (timer) {
             float share = timer->share();
-            order = share < timer->willTimeOutRatio / 2 ? -1 : timer->IsCanGetZan() ? share : 1 + share;
+            order = !likes                                ? share
+                    : share < timer->willTimeOutRatio / 2 ? -1
+                    : timer->IsCanGetZan()                ? share
+                                                          : 1 + share;
         }
         open.emplace_back(order, need->GetConfig());
     }
