@@ -18,6 +18,7 @@
 #include "engine/scene/shown.h"
 
 #include <algorithm>
+#include <array>
 
 namespace playtest {
 namespace {
@@ -58,18 +59,26 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : {Phase::Burnt, Phase::Serve, Phase::Start}) {
-            for (auto* station : Active<kafei::MakeKaFei12>(panel))
-                if (auto move = Coffee(panel, *station, phase)) return move;
-            for (auto* station : Active<kafei::MakePaoFu>(panel))
-                if (auto move = Puffs(panel, *station, phase)) return move;
-            for (auto* station : Active<kafei::MakeZhouBian>(panel))
-                if (auto move = Mugs(panel, *station, phase)) return move;
-        }
-        return std::nullopt;
+        // With the instant-cook prop a station always has more to start: the one whose
+        // dish the least patient customer waits for starts first.
+        static constexpr Phase kOwnPhases[] = {Phase::Burnt, Phase::Serve, Phase::Start};
+        return ByPhase(
+            kOwnPhases, Phase::Start,
+            std::array{LeastPatience<kafei::NeedKaFei12>(panel), LeastPatience<kafei::NeedPaoFu>(panel),
+                       LeastPatience<kafei::NeedZhouBian>(panel)},
+            [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
     }
 
 private:
+    // The move of the coffee (0), puff (1) or take-home cup (2) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<kafei::MakeKaFei12>(panel, phase, Coffee);
+            case 1: return AtAnyOf<kafei::MakePaoFu>(panel, phase, Puffs);
+            default: return AtAnyOf<kafei::MakeZhouBian>(panel, phase, Mugs);
+        }
+    }
+
     static std::optional<Move> Coffee(engine::Object& panel, kafei::MakeKaFei12& station, Phase phase) {
         kafei::KaFei12LvHu* pot = station.lvHu.get();
         kafei::SrcKaFei12* servings = pot ? pot->srcKaFei.get() : nullptr;
