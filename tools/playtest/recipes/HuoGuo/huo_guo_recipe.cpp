@@ -14,6 +14,7 @@
 #include "stores/HuoGuo/stations/soda.h"
 
 #include <algorithm>
+#include <array>
 
 namespace playtest {
 namespace {
@@ -42,22 +43,33 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : kPhases) {
-            for (auto* station : Active<huoguo::MakeHuoGuo>(panel))
-                if (auto move = Hotpots(panel, *station, phase)) return move;
-            for (auto* station : Active<huoguo::MakeBaoZaiFan>(panel))
-                if (auto move = Claypots(panel, *station, phase)) return move;
-            if (phase == Phase::Serve)
-                if (auto move = ServeWaiting<huoguo::NeedSoda, huoguo::DoneSoda>(panel)) return move;
-            for (auto* steamer : Active<huoguo::MakeBoZaiGao>(panel))
-                if (auto move = BatchRow<huoguo::NeedBoZaiGao, huoguo::DoneBoZaiGao>(panel, *steamer,
-                                                                                     steamer->tapArea, phase))
-                    return move;
-        }
-        return std::nullopt;
+        // With the instant-cook prop a station always has more to start: the one whose
+        // dish the least patient customer waits for starts first.
+        return ByPhase(
+            kPhases, Phase::Start,
+            std::array{LeastPatience<huoguo::NeedHuoGuo>(panel), LeastPatience<huoguo::NeedBaoZaiFan>(panel),
+                       LeastPatience<huoguo::NeedSoda>(panel), LeastPatience<huoguo::NeedBoZaiGao>(panel)},
+            [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
     }
 
 private:
+    // The move of the hotpot (0), claypot (1), soda (2) or bowl-cake (3) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<huoguo::MakeHuoGuo>(panel, phase, Hotpots);
+            case 1: return AtAnyOf<huoguo::MakeBaoZaiFan>(panel, phase, Claypots);
+            case 2:
+                if (phase != Phase::Serve) return std::nullopt;
+                return ServeWaiting<huoguo::NeedSoda, huoguo::DoneSoda>(panel);
+            default:
+                for (auto* steamer : Active<huoguo::MakeBoZaiGao>(panel))
+                    if (auto move = BatchRow<huoguo::NeedBoZaiGao, huoguo::DoneBoZaiGao>(
+                            panel, *steamer, steamer->tapArea, phase))
+                        return move;
+                return std::nullopt;
+        }
+    }
+
     static std::optional<Move> Hotpots(engine::Object& panel, huoguo::MakeHuoGuo& station, Phase phase) {
         auto pots = station.Pots();
         auto at = [&](DoneHuoGuoStep step) {
