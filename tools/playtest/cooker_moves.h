@@ -147,24 +147,24 @@ std::optional<Move> AtAnyOf(engine::Object& panel, Phase phase, Make make) {
     return std::nullopt;
 }
 
-// Asks a kitchen's stations for a move phase by phase (`at` with a station's
-// index and the phase), each phase in the stations' own order but `starting`,
-// the phase that starts new dishes: there the station whose dish the least
-// patient customer waits for (`patience`, by station, as LeastPatience reads
-// it) goes first, as a careful player starts it. A kitchen that cooks at once
-// would otherwise keep its first station busy making ahead while a customer
-// waits for a dish of another.
-template <class Phases, class Phase, size_t N, class At>
-std::optional<Move> ByPhase(const Phases& phases, Phase starting, const std::array<float, N>& patience,
-                            At at) {
-    std::array<size_t, N> order;
-    for (size_t i = 0; i < N; ++i) order[i] = i;
+// Asks a kitchen's stations for a move phase by phase (`at` with the panel, a
+// station's index and the phase), each phase in the stations' own order but
+// `starting`, the phase that starts new dishes: there the station whose dish
+// the least patient customer waits for (`Needs`, one order item kind a
+// station) goes first, as a careful player starts it. A kitchen that cooks at
+// once, under the instant-cook prop, would otherwise keep its first station
+// busy making ahead while a customer waits for a dish of another.
+template <class... Needs, class Phases, class Phase, class At>
+std::optional<Move> ByPhase(engine::Object& panel, const Phases& phases, Phase starting, At at) {
+    const std::array<float, sizeof...(Needs)> patience{LeastPatience<Needs>(panel)...};
+    std::array<size_t, sizeof...(Needs)> order;
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         return patience[a] != patience[b] ? patience[a] < patience[b] : a < b;
     });
     for (const Phase& phase : phases)
-        for (size_t i = 0; i < N; ++i)
-            if (auto move = at(phase == starting ? order[i] : i, phase)) return move;
+        for (size_t i = 0; i < order.size(); ++i)
+            if (auto move = at(panel, phase == starting ? order[i] : i, phase)) return move;
     return std::nullopt;
 }
 

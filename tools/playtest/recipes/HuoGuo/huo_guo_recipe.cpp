@@ -14,7 +14,6 @@
 #include "stores/HuoGuo/stations/soda.h"
 
 #include <algorithm>
-#include <array>
 
 namespace playtest {
 namespace {
@@ -43,13 +42,8 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        // With the instant-cook prop a station always has more to start: the one whose
-        // dish the least patient customer waits for starts first.
-        return ByPhase(
-            kPhases, Phase::Start,
-            std::array{LeastPatience<huoguo::NeedHuoGuo>(panel), LeastPatience<huoguo::NeedBaoZaiFan>(panel),
-                       LeastPatience<huoguo::NeedSoda>(panel), LeastPatience<huoguo::NeedBoZaiGao>(panel)},
-            [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
+        return ByPhase<huoguo::NeedHuoGuo, huoguo::NeedBaoZaiFan, huoguo::NeedSoda, huoguo::NeedBoZaiGao>(
+            panel, kPhases, Phase::Start, AtStation);
     }
 
 private:

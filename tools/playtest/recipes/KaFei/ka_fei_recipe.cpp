@@ -18,7 +18,6 @@
 #include "engine/scene/shown.h"
 
 #include <algorithm>
-#include <array>
 
 namespace playtest {
 namespace {
@@ -59,14 +58,9 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        // With the instant-cook prop a station always has more to start: the one whose
-        // dish the least patient customer waits for starts first.
         static constexpr Phase kOwnPhases[] = {Phase::Burnt, Phase::Serve, Phase::Start};
-        return ByPhase(
-            kOwnPhases, Phase::Start,
-            std::array{LeastPatience<kafei::NeedKaFei12>(panel), LeastPatience<kafei::NeedPaoFu>(panel),
-                       LeastPatience<kafei::NeedZhouBian>(panel)},
-            [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
+        return ByPhase<kafei::NeedKaFei12, kafei::NeedPaoFu, kafei::NeedZhouBian>(panel, kOwnPhases,
+                                                                                  Phase::Start, AtStation);
     }
 
 private:

@@ -15,7 +15,6 @@
 #include "stores/LuoSiFen/stations/xia_bing.h"
 
 #include <algorithm>
-#include <array>
 
 namespace playtest {
 namespace {
@@ -57,14 +56,8 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        // With the instant-cook prop a station always has more to start: the one whose
-        // dish the least patient customer waits for starts first.
-        return ByPhase(kPhases, Phase::Start,
-                       std::array{LeastPatience<luosifen::NeedLuoSiFen>(panel),
-                                  LeastPatience<luosifen::NeedXiaBing>(panel),
-                                  LeastPatience<luosifen::NeedFenJiao>(panel),
-                                  LeastPatience<luosifen::NeedGuoCha>(panel)},
-                       [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
+        return ByPhase<luosifen::NeedLuoSiFen, luosifen::NeedXiaBing, luosifen::NeedFenJiao,
+                       luosifen::NeedGuoCha>(panel, kPhases, Phase::Start, AtStation);
     }
 
 private:

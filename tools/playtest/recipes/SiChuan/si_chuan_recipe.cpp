@@ -53,12 +53,8 @@ public:
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
         // The egg rolls first: three rolls a plate make them the slowest dish.
-        return ByPhase(
-            std::span(kPhases), Phase::Start,
-            std::array{LeastPatience<sichuan::NeedDanJuan>(panel),
-                       LeastPatience<sichuan::NeedDanHongGao>(panel),
-                       LeastPatience<sichuan::NeedDouHua>(panel), LeastPatience<sichuan::NeedBingFen>(panel)},
-            [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
+        return ByPhase<sichuan::NeedDanJuan, sichuan::NeedDanHongGao, sichuan::NeedDouHua,
+                       sichuan::NeedBingFen>(panel, kPhases, Phase::Start, AtStation);
     }
 
 private:

@@ -75,10 +75,7 @@ public:
         if (!game || !game->isCanCooking()) return std::nullopt;
         // The slab makes one painting at a time, so it goes first.
         static constexpr int kPhaseNumbers[] = {0, 1, 2, 3, 4};
-        return ByPhase(kPhaseNumbers, 3,
-                       std::array{LeastPatience<NeedTangHua>(panel), LeastPatience<NeedTangHuLu>(panel),
-                                  LeastPatience<NeedMianHuaTang>(panel)},
-                       [&](size_t which, int phase) { return AtStation(panel, which, phase); });
+        return ByPhase<NeedTangHua, NeedTangHuLu, NeedMianHuaTang>(panel, kPhaseNumbers, 3, AtStation);
     }
 
 private:

@@ -20,7 +20,6 @@
 #include "stores/XinJiang/stations/wan_zi_tang.h"
 
 #include <algorithm>
-#include <array>
 
 namespace playtest {
 namespace {
@@ -64,15 +63,9 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        // With the instant-cook prop the pit always has another batch to start, and the soup
-        // would wait for ever behind it.
-        return ByPhase(kPhases, Phase::Start,
-                       std::array{LeastPatience<xinjiang::NeedKaoBaoZi>(panel),
-                                  LeastPatience<xinjiang::NeedJiangNaiCha>(panel),
-                                  LeastPatience<xinjiang::NeedChaoMian>(panel),
-                                  LeastPatience<xinjiang::NeedKaoChuan>(panel),
-                                  LeastPatience<xinjiang::NeedWanZiTang>(panel)},
-                       [&](size_t which, Phase phase) { return AtStation(panel, which, phase); });
+        return ByPhase<xinjiang::NeedKaoBaoZi, xinjiang::NeedJiangNaiCha, xinjiang::NeedChaoMian,
+                       xinjiang::NeedKaoChuan, xinjiang::NeedWanZiTang>(panel, kPhases, Phase::Start,
+                                                                        AtStation);
     }
 
 private:
