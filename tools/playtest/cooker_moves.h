@@ -16,6 +16,7 @@
 #include "gameplay/running/game_logic.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -88,11 +89,16 @@ std::vector<Config> Wanted(engine::Object& panel) {
     return open;
 }
 
-// The same, the most pressing first: the customers who can still give a like,
-// by the patience they have left, then those who no longer can, except that
-// one about to leave comes before all, as a careful player serves.
+// The same, the most pressing first: by the patience they have left, and
+// where the goal counts likes, the customers who can still give one first,
+// then those who no longer can, except that one about to leave comes before
+// all, as a careful player serves.
 template <class Need, class Config = decltype(std::declval<Need>().GetConfig())>
 std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
+    using gamecore::LevelConditionType;
+    const auto* level = gameplay::GameLogic::CurrentLevel();
+    bool likes = level && (level->countConditionType == LevelConditionType::Zan_Count ||
+                           level->countConditionType == LevelConditionType::Endless_Zan_Count);
     std::vector<std::pair<float, Config>> open;
     for (Need* need : Active<Need>(panel)) {
         if (!Waiting(*need)) continue;
@@ -101,7 +107,10 @@ std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
         float order = 1;
         if (timer) {
             float share = timer->share();
-            order = share < timer->willTimeOutRatio / 2 ? -1 : timer->IsCanGetZan() ? share : 1 + share;
+            order = !likes                                ? share
+                    : share < timer->willTimeOutRatio / 2 ? -1
+                    : timer->IsCanGetZan()                ? share
+                                                          : 1 + share;
         }
         open.emplace_back(order, need->GetConfig());
     }
@@ -115,6 +124,48 @@ std::vector<Config> WantedMostPressingFirst(engine::Object& panel) {
     configs.reserve(open.size());
     for (size_t i : at) configs.push_back(open[i].second);
     return configs;
+}
+
+// The share of patience left to the least patient customer waiting for a dish
+// of this kind; 2, above any share, when nobody waits for one.
+template <class Need>
+float LeastPatience(engine::Object& panel) {
+    float least = 2;
+    for (Need* need : Active<Need>(panel)) {
+        if (!Waiting(*need)) continue;
+        auto* customer = need->object().template GetInParent<gameplay::NormalCustomer>();
+        if (auto* timer = customer ? customer->timer() : nullptr) least = std::min(least, timer->share());
+    }
+    return least;
+}
+
+// The first move that a shown station of this kind makes in the phase.
+template <class Station, class Phase, class Make>
+std::optional<Move> AtAnyOf(engine::Object& panel, Phase phase, Make make) {
+    for (auto* station : Active<Station>(panel))
+        if (auto move = make(panel, *station, phase)) return move;
+    return std::nullopt;
+}
+
+// Asks a kitchen's stations for a move phase by phase (`at` with the panel, a
+// station's index and the phase), each phase in the stations' own order but
+// `starting`, the phase that starts new dishes: there the station whose dish
+// the least patient customer waits for (`Needs`, one order item kind a
+// station) goes first, as a careful player starts it. A kitchen that cooks at
+// once, under the instant-cook prop, would otherwise keep its first station
+// busy making ahead while a customer waits for a dish of another.
+template <class... Needs, class Phases, class Phase, class At>
+std::optional<Move> ByPhase(engine::Object& panel, const Phases& phases, Phase starting, At at) {
+    const std::array<float, sizeof...(Needs)> patience{LeastPatience<Needs>(panel)...};
+    std::array<size_t, sizeof...(Needs)> order;
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return patience[a] != patience[b] ? patience[a] < patience[b] : a < b;
+    });
+    for (const Phase& phase : phases)
+        for (size_t i = 0; i < order.size(); ++i)
+            if (auto move = at(panel, phase == starting ? order[i] : i, phase)) return move;
+    return std::nullopt;
 }
 
 // Pairs each plate holding food with an order of `open` it can still become,

@@ -42,22 +42,28 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : kPhases) {
-            for (auto* station : Active<huoguo::MakeHuoGuo>(panel))
-                if (auto move = Hotpots(panel, *station, phase)) return move;
-            for (auto* station : Active<huoguo::MakeBaoZaiFan>(panel))
-                if (auto move = Claypots(panel, *station, phase)) return move;
-            if (phase == Phase::Serve)
-                if (auto move = ServeWaiting<huoguo::NeedSoda, huoguo::DoneSoda>(panel)) return move;
-            for (auto* steamer : Active<huoguo::MakeBoZaiGao>(panel))
-                if (auto move = BatchRow<huoguo::NeedBoZaiGao, huoguo::DoneBoZaiGao>(panel, *steamer,
-                                                                                     steamer->tapArea, phase))
-                    return move;
-        }
-        return std::nullopt;
+        return ByPhase<huoguo::NeedHuoGuo, huoguo::NeedBaoZaiFan, huoguo::NeedSoda, huoguo::NeedBoZaiGao>(
+            panel, kPhases, Phase::Start, AtStation);
     }
 
 private:
+    // The move of the hotpot (0), claypot (1), soda (2) or bowl-cake (3) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<huoguo::MakeHuoGuo>(panel, phase, Hotpots);
+            case 1: return AtAnyOf<huoguo::MakeBaoZaiFan>(panel, phase, Claypots);
+            case 2:
+                if (phase != Phase::Serve) return std::nullopt;
+                return ServeWaiting<huoguo::NeedSoda, huoguo::DoneSoda>(panel);
+            default:
+                for (auto* steamer : Active<huoguo::MakeBoZaiGao>(panel))
+                    if (auto move = BatchRow<huoguo::NeedBoZaiGao, huoguo::DoneBoZaiGao>(
+                            panel, *steamer, steamer->tapArea, phase))
+                        return move;
+                return std::nullopt;
+        }
+    }
+
     static std::optional<Move> Hotpots(engine::Object& panel, huoguo::MakeHuoGuo& station, Phase phase) {
         auto pots = station.Pots();
         auto at = [&](DoneHuoGuoStep step) {

@@ -58,18 +58,21 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : {Phase::Burnt, Phase::Serve, Phase::Start}) {
-            for (auto* station : Active<kafei::MakeKaFei12>(panel))
-                if (auto move = Coffee(panel, *station, phase)) return move;
-            for (auto* station : Active<kafei::MakePaoFu>(panel))
-                if (auto move = Puffs(panel, *station, phase)) return move;
-            for (auto* station : Active<kafei::MakeZhouBian>(panel))
-                if (auto move = Mugs(panel, *station, phase)) return move;
-        }
-        return std::nullopt;
+        static constexpr Phase kOwnPhases[] = {Phase::Burnt, Phase::Serve, Phase::Start};
+        return ByPhase<kafei::NeedKaFei12, kafei::NeedPaoFu, kafei::NeedZhouBian>(panel, kOwnPhases,
+                                                                                  Phase::Start, AtStation);
     }
 
 private:
+    // The move of the coffee (0), puff (1) or take-home cup (2) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<kafei::MakeKaFei12>(panel, phase, Coffee);
+            case 1: return AtAnyOf<kafei::MakePaoFu>(panel, phase, Puffs);
+            default: return AtAnyOf<kafei::MakeZhouBian>(panel, phase, Mugs);
+        }
+    }
+
     static std::optional<Move> Coffee(engine::Object& panel, kafei::MakeKaFei12& station, Phase phase) {
         kafei::KaFei12LvHu* pot = station.lvHu.get();
         kafei::SrcKaFei12* servings = pot ? pot->srcKaFei.get() : nullptr;

@@ -56,30 +56,37 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : kPhases) {
-            for (auto* station : Active<luosifen::MakeLuoSiFen>(panel))
-                if (auto move = Noodles(panel, *station, phase)) return move;
-            for (auto* station : Active<luosifen::MakeXiaBing>(panel))
-                if (auto move = Cakes(panel, *station, phase)) return move;
-            for (auto* steamer : Active<luosifen::MakeFenJiao>(panel)) {
-                // Dumplings with and without chili oil are served by their options below.
-                if (phase == Phase::Start)
-                    if (auto move = BatchRow<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(
-                            panel, *steamer, steamer->tapArea, phase))
-                        return move;
-                if (auto move =
-                        Waits<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(panel, steamer->srcP1, phase))
-                    return move;
-            }
-            for (auto* station : Active<luosifen::MakeGuoCha>(panel))
-                if (auto move =
-                        Waits<luosifen::NeedGuoCha, luosifen::DoneGuoCha>(panel, station->srcP1, phase))
-                    return move;
-        }
-        return std::nullopt;
+        return ByPhase<luosifen::NeedLuoSiFen, luosifen::NeedXiaBing, luosifen::NeedFenJiao,
+                       luosifen::NeedGuoCha>(panel, kPhases, Phase::Start, AtStation);
     }
 
 private:
+    // The move of the noodle (0), shrimp-cake (1), dumpling (2) or fruit-tea (3) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<luosifen::MakeLuoSiFen>(panel, phase, Noodles);
+            case 1: return AtAnyOf<luosifen::MakeXiaBing>(panel, phase, Cakes);
+            case 2:
+                for (auto* steamer : Active<luosifen::MakeFenJiao>(panel)) {
+                    // Dumplings with and without chili oil are served by their options below.
+                    if (phase == Phase::Start)
+                        if (auto move = BatchRow<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(
+                                panel, *steamer, steamer->tapArea, phase))
+                            return move;
+                    if (auto move =
+                            Waits<luosifen::NeedFenJiao, luosifen::DoneFenJiao>(panel, steamer->srcP1, phase))
+                        return move;
+                }
+                return std::nullopt;
+            default:
+                for (auto* station : Active<luosifen::MakeGuoCha>(panel))
+                    if (auto move =
+                            Waits<luosifen::NeedGuoCha, luosifen::DoneGuoCha>(panel, station->srcP1, phase))
+                        return move;
+                return std::nullopt;
+        }
+    }
+
     static std::optional<Move> Noodles(engine::Object& panel, luosifen::MakeLuoSiFen& station, Phase phase) {
         auto bowls = station.Plates();
         auto open = Wanted<luosifen::NeedLuoSiFen, LuoSiFenConfig>(panel);

@@ -2,12 +2,13 @@
 // served, done food moved on (cakes to the basket, pudding onto empty bowls,
 // rolls into the stock and from there onto the plate) and dishes nobody can
 // take binned, then the fillings and toppings that the orders want, and last
-// new cooking. What keeps waits ahead of the orders: pudding, always topped
-// in this stall's orders, jelly, flatbread, egg rolls, and in the basket the
-// wheel cakes the next customers to sit down will want (with none coming, one
-// of each filling on show). The fillings go on in the order they are wanted,
-// the most pressing orders first. Flatbread goes on the plates for them too
-// while every pudding ordered has one.
+// new cooking, the dish of the customer with the least patience left first.
+// What keeps waits ahead of the orders: pudding, always topped in this
+// stall's orders, jelly, flatbread, egg rolls, and in the basket the wheel
+// cakes the next customers to sit down will want (with none coming, one of
+// each filling on show). The fillings go on in the order they are wanted, the
+// most pressing orders first. Flatbread goes on the plates for them too while
+// every pudding ordered has one, and those plates stay until they come.
 
 #include "plate_rows.h"
 
@@ -51,21 +52,22 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : kPhases) {
-            // The egg rolls first: three rolls a plate make them the slowest dish.
-            for (auto* station : Active<sichuan::MakeDanJuan>(panel))
-                if (auto move = EggRolls(panel, *station, phase)) return move;
-            for (auto* station : Active<sichuan::MakeDanHongGao>(panel))
-                if (auto move = WheelCakes(panel, *station, phase)) return move;
-            for (auto* station : Active<sichuan::MakeDouHua>(panel))
-                if (auto move = TofuPudding(panel, *station, phase)) return move;
-            for (auto* station : Active<sichuan::MakeBingFen>(panel))
-                if (auto move = IceJelly(panel, *station, phase)) return move;
-        }
-        return std::nullopt;
+        // The egg rolls first: three rolls a plate make them the slowest dish.
+        return ByPhase<sichuan::NeedDanJuan, sichuan::NeedDanHongGao, sichuan::NeedDouHua,
+                       sichuan::NeedBingFen>(panel, kPhases, Phase::Start, AtStation);
     }
 
 private:
+    // The move of the egg-roll (0), wheel-cake (1), pudding (2) or jelly (3) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<sichuan::MakeDanJuan>(panel, phase, EggRolls);
+            case 1: return AtAnyOf<sichuan::MakeDanHongGao>(panel, phase, WheelCakes);
+            case 2: return AtAnyOf<sichuan::MakeDouHua>(panel, phase, TofuPudding);
+            default: return AtAnyOf<sichuan::MakeBingFen>(panel, phase, IceJelly);
+        }
+    }
+
     static std::optional<Move> WheelCakes(engine::Object& panel, sichuan::MakeDanHongGao& station,
                                           Phase phase) {
         using State = sichuan::DanHongGaoMakeState;
@@ -195,7 +197,11 @@ private:
                         return Move{TapTarget(*plate)};
                 return std::nullopt;
             case Phase::Clear: {
-                for (auto& [plate, want] : assigned)
+                // A whole bowl with flatbread goes only when nobody waiting or on the way in
+                // takes it: the flatbread went on for those on their way in.
+                auto kept = AssignAhead(plates, open, Expected<DouHuaConfig>(gamecore::FoodType::DouHua),
+                                        DouHuaWithin);
+                for (auto& [plate, want] : kept)
                     if (!want && plate->IsWhole() && plate->Holds("p2") && Binnable())
                         return Move{TapTarget(*plate), true};
                 bool room = withPudding() < plates.size();

@@ -1,14 +1,15 @@
 // The sugar-art stall's recipe, in order: burnt syrup thrown away, ready
 // dishes served, unwanted ones parked in their baskets (or binned where that
-// is allowed), then what is missing on a dish, and last new making. A sugar
-// painting is drawn as a finger would draw it: a drag along the shape's
-// stroke over the slab, for the shape the orders lack most. Haws go on every
-// empty skewer; fruit goes on the first plain skewer while an order for fruit,
+// is allowed), then what is missing on a dish, and last new making, the dish
+// of the customer with the least patience left first. A sugar painting is
+// drawn as a finger would draw it: a drag along the shape's stroke over the
+// slab, for the least patient customer's shape. Haws go on every empty
+// skewer; fruit goes on the first plain skewer while an order for fruit,
 // waiting or of the next customers, is not yet covered; syrup boils while a
-// skewer waits for it. Cotton candy
-// spins while the orders want more than stands or spins already, and a
-// topping or wrapping goes on only when the first candy it would land on is
-// meant for an order that wants it.
+// skewer waits for it. Cotton candy spins first for the waiting orders that
+// no candy stands or spins for, then in every free machine, and a topping or
+// wrapping goes on only when the first candy it would land on is meant for an
+// order that wants it.
 
 #include "cooker_moves.h"
 #include "screens.h"
@@ -24,7 +25,6 @@
 #include "gameplay/customers/customer_mgr.h"
 
 #include <algorithm>
-#include <map>
 
 namespace playtest {
 namespace {
@@ -73,23 +73,25 @@ public:
             return Move{help->closeBtn.get()};
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        // The slab makes one painting at a time, so it goes first in every phase.
-        for (int phase = 0; phase < 5; ++phase) {
-            for (auto* station : Active<MakeTangHua>(panel))
-                if (auto move = Painting(panel, *station, phase)) return move;
-            for (auto* station : Active<MakeTangHuLu>(panel))
-                if (auto move = Haws(panel, *station, phase)) return move;
-            for (auto* station : Active<MakeMianHuaTang>(panel))
-                if (auto move = Floss(panel, *station, phase)) return move;
-        }
-        return std::nullopt;
+        // The slab makes one painting at a time, so it goes first.
+        static constexpr int kPhaseNumbers[] = {0, 1, 2, 3, 4};
+        return ByPhase<NeedTangHua, NeedTangHuLu, NeedMianHuaTang>(panel, kPhaseNumbers, 3, AtStation);
     }
 
 private:
+    // The move of the painting (0), haws (1) or floss (2) station in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, int phase) {
+        switch (which) {
+            case 0: return AtAnyOf<MakeTangHua>(panel, phase, Painting);
+            case 1: return AtAnyOf<MakeTangHuLu>(panel, phase, Haws);
+            default: return AtAnyOf<MakeMianHuaTang>(panel, phase, Floss);
+        }
+    }
+
     // Phases: 0 burnt and serving, 1 parking or binning, 2 finishing a dish, 3 starting one,
     // 4 making ahead.
     static std::optional<Move> Painting(engine::Object& panel, MakeTangHua& station, int phase) {
-        auto open = Wanted<NeedTangHua>(panel);
+        auto open = WantedMostPressingFirst<NeedTangHua>(panel);
         std::vector<DoneTangHua*> plates = Active<DoneTangHua>(panel);
         DoneTangHua* atStation = station.doneTangHua.get();
         // The painting on the slab is tapped through the slab's tap area, which lies over it.
@@ -117,7 +119,8 @@ private:
                 return Move{station.srcGun.get()};
             return std::nullopt;
         }
-        // A new painting, of the shape the orders lack most that the level takes now.
+        // A new painting, of a shape the orders lack that the level takes now: the slab makes
+        // one at a time, so the one for the customer with the least patience left.
         if (!station.drawDetector || !station.drawDetector->object().activeInHierarchy()) return std::nullopt;
         for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
         auto* level = LevelTangHua::Running();
@@ -129,14 +132,11 @@ private:
             open = Coming<TangHuaConfig>(FoodType::TangHua);
             for (DoneTangHua* plate : plates) Remove(open, plate->GetConfig());
         }
-        std::map<TangHuaShape, int> lacking;
         for (auto& want : open)
             if (level->IsShapeOpen(want.shape) && level->IsShapeValidCurrent(want.shape))
-                ++lacking[want.shape];
-        if (lacking.empty()) return std::nullopt;
-        auto most = std::max_element(lacking.begin(), lacking.end(),
-                                     [](auto& a, auto& b) { return a.second < b.second; });
-        return Move{&station.drawDetector->object(), false, StrokeOf(*station.drawDetector, most->first)};
+                return Move{&station.drawDetector->object(), false,
+                            StrokeOf(*station.drawDetector, want.shape)};
+        return std::nullopt;
     }
 
     static std::optional<Move> Haws(engine::Object& panel, MakeTangHuLu& station, int phase) {
@@ -255,9 +255,20 @@ private:
                     break;
                 }
             }
+            // A waiting order that no candy is meant for, nor one spinning, is a dish to finish:
+            // its floss spins before the other stations start anything new.
+            auto machines = station.Cookers();
+            auto spinning = size_t(std::count_if(machines.begin(), machines.end(), [](kit::Cooker* machine) {
+                return machine->curState == kit::CommonMakeState::Making;
+            }));
+            if (spinning < left.size()) return Spin(station);
             return std::nullopt;
         }
         // Plain floss waits as well as any: every free machine spins.
+        return Spin(station);
+    }
+
+    static std::optional<Move> Spin(MakeMianHuaTang& station) {
         for (kit::Cooker* machine : station.Cookers())
             if (machine->isCanFill && station.srcTang) return Move{station.srcTang.get()};
         return std::nullopt;

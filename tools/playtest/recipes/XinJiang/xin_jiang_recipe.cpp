@@ -2,12 +2,12 @@
 // thrown away, ready dishes served, the baked groups lifted onto trays, done
 // noodles and skewers moved onto free plates and dishes nobody can take
 // binned, then the toppings where the first tray, plate or bowl they would
-// land on wants them, and last new cooking. The pit is filled as soon as its
-// whole batch will have trays to land on: empty ones and those a seated
-// customer or the next two to sit down are about to take, so no baked bun waits in
-// the pit to burn.
-// Milk tea fills itself; the soup machine runs whenever a bowl is empty.
-// Naan, noodles and soup go to the most pressing orders first.
+// land on wants them, and last new cooking, the dish of the customer with
+// the least patience left first. The pit is filled as soon as its whole
+// batch will have trays to land on: empty ones and those a seated customer
+// or the next two to sit down are about to take, so no baked bun waits in
+// the pit to burn. Milk tea fills itself; the soup machine runs whenever a
+// bowl is empty. Naan, noodles and soup go to the most pressing orders first.
 
 #include "plate_rows.h"
 
@@ -63,23 +63,25 @@ public:
     std::optional<Move> Next(engine::Object& panel) override {
         const auto* game = gameplay::GameLogic::current();
         if (!game || !game->isCanCooking()) return std::nullopt;
-        for (Phase phase : kPhases) {
-            for (auto* pit : Active<xinjiang::MakeKaoBaoZi>(panel))
-                if (auto move = Naan(panel, *pit, phase)) return move;
-            if (phase == Phase::Serve)
-                if (auto move = ServeWaiting<xinjiang::NeedJiangNaiCha, xinjiang::DoneJiangNaiCha>(panel))
-                    return move;
-            for (auto* station : Active<xinjiang::MakeChaoMian>(panel))
-                if (auto move = Noodles(panel, *station, phase)) return move;
-            for (auto* station : Active<xinjiang::MakeKaoChuan>(panel))
-                if (auto move = Skewers(panel, *station, phase)) return move;
-            for (auto* station : Active<xinjiang::MakeWanZiTang>(panel))
-                if (auto move = Soup(panel, *station, phase)) return move;
-        }
-        return std::nullopt;
+        return ByPhase<xinjiang::NeedKaoBaoZi, xinjiang::NeedJiangNaiCha, xinjiang::NeedChaoMian,
+                       xinjiang::NeedKaoChuan, xinjiang::NeedWanZiTang>(panel, kPhases, Phase::Start,
+                                                                        AtStation);
     }
 
 private:
+    // The move of the naan pit (0), milk tea (1), noodles (2), skewers (3) or soup (4) in a phase.
+    static std::optional<Move> AtStation(engine::Object& panel, size_t which, Phase phase) {
+        switch (which) {
+            case 0: return AtAnyOf<xinjiang::MakeKaoBaoZi>(panel, phase, Naan);
+            case 1:
+                if (phase != Phase::Serve) return std::nullopt;
+                return ServeWaiting<xinjiang::NeedJiangNaiCha, xinjiang::DoneJiangNaiCha>(panel);
+            case 2: return AtAnyOf<xinjiang::MakeChaoMian>(panel, phase, Noodles);
+            case 3: return AtAnyOf<xinjiang::MakeKaoChuan>(panel, phase, Skewers);
+            default: return AtAnyOf<xinjiang::MakeWanZiTang>(panel, phase, Soup);
+        }
+    }
+
     static std::optional<Move> Naan(engine::Object& panel, xinjiang::MakeKaoBaoZi& pit, Phase phase) {
         using State = xinjiang::DoneKaoBaoZiState;
         using Pit = xinjiang::MakeKaoBaoZiState;

@@ -4,8 +4,9 @@
 // Lollies and shaved ice melt, so they leave their mould or shaver only for
 // orders that no lolly or bowl already stands for, while the moulds freeze
 // ahead, as frozen lollies keep in them; ice is shaved ahead only for the
-// customers walking in. The milk steamer runs whenever a bowl of its own is
-// empty, and the drinks fill themselves.
+// customers walking in, and goes into the freezer once its ring warns while
+// they are still on their way. The milk steamer runs whenever a bowl of its
+// own is empty, and the drinks fill themselves.
 
 #include "plate_rows.h"
 
@@ -243,13 +244,24 @@ private:
                     if (want && h->done->CanTap() && h->GetConfig() == *want)
                         return Move{TapTarget(*h->done)};
                 return std::nullopt;
-            case Phase::Clear:
+            case Phase::Clear: {
                 for (auto& [h, want] : assigned) {
                     if (want || !h->done->CanTap() || InFreezer(*h->done)) continue;
                     if (FreezerHasRoom(panel)) return Move{TapTarget(*h->done)};
                     if (Binnable()) return Move{TapTarget(*h->done), true};
                 }
+                // Ice held for a customer still walking in, who may sit far, goes into the
+                // freezer once its ring warns, before it melts on the shaver.
+                auto forWaiting = Assign(bowls, Wanted<xuegao::NeedBaoBing>(panel), IceWithin);
+                for (auto& [h, want] : forWaiting) {
+                    auto* shaver = h->done->object().GetInParent<xuegao::MakeBaoBingItem>();
+                    bool warning = shaver && shaver->daoJiShi && shaver->daoJiShi->IsWarning();
+                    if (!want && warning && h->done->CanTap() && !InFreezer(*h->done) &&
+                        FreezerHasRoom(panel))
+                        return Move{TapTarget(*h->done)};
+                }
                 return std::nullopt;
+            }
             case Phase::Options:
                 // A topping lands on the first bowl of fresh ice that lacks it.
                 if (ToppingFits(assigned, open, &BaoBingConfig::haveP1, IceWithin))
