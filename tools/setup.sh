@@ -10,15 +10,17 @@ ll_install_packages() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    local count="${#missing[@]} Debian packages" needs="they need" them=them
+    if [ ${#missing[@]} -eq 1 ]; then count="1 Debian package" needs="it needs" them=it; fi
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "Missing Debian packages: ${missing[*]}. Installing them needs root: run this as root, or install sudo." >&2
+            echo "Missing $count: ${missing[*]}. Installing $them needs root: run this as root, or install sudo." >&2
             return 1
         fi
         sudo=(sudo)
     fi
-    echo "Installing ${#missing[@]} Debian packages and what they need (some minutes): ${missing[*]}"
+    echo "Installing $count and what $needs (some minutes): ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     # sudo clears the environment, so the variable is set on its far side.
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null

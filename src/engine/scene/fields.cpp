@@ -5,7 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -106,6 +110,23 @@ std::optional<std::string> LoadAssetName(const Json& v, std::string_view kind) {
 
 void SaveAssetName(const Asset* asset, Json& out) { out = asset ? Json(asset->name) : Json(); }
 
+namespace {
+
+// std::in_range takes no plain char, so a char field is checked as the char type of its sign.
+template <class T>
+using RangeType =
+    std::conditional_t<std::is_same_v<T, char>,
+                       std::conditional_t<std::is_signed_v<char>, signed char, unsigned char>, T>;
+
+template <class T>
+DataError OutOfRange(const Json& v) {
+    // Promoted, so that a char field's bounds print as numbers.
+    return DataError("expected a whole number from " + std::to_string(+std::numeric_limits<T>::min()) +
+                     " to " + std::to_string(+std::numeric_limits<T>::max()) + ", found " + Describe(v));
+}
+
+}  // namespace
+
 template <class T>
 void FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>>::Load(T& out, const Json& v, LoadContext&) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -117,14 +138,19 @@ void FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>>::Load(T& out, con
             // converting it would be undefined. Both bounds are powers of two, exact in a double:
             // the end is one past the largest, 2 to the power of T's value bits.
             double number = v.get<double>();
-            double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
-            if (!(number >= double(std::numeric_limits<T>::min()) && number < end) ||
-                number != std::trunc(number))
+            if (number != std::trunc(number))
                 throw DataError("expected a whole number, found " + Describe(v));
+            double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (!(number >= double(std::numeric_limits<T>::min()) && number < end)) throw OutOfRange<T>(v);
             out = static_cast<T>(number);
         } else if (!v.is_number_integer()) {
             throw DataError("expected a whole number, found " + Describe(v));
         } else {
+            // Converting would wrap a number T cannot hold round (-1 into an unsigned field
+            // becoming its largest value), so it is refused instead.
+            bool fits = v.is_number_unsigned() ? std::in_range<RangeType<T>>(v.get<std::uint64_t>())
+                                               : std::in_range<RangeType<T>>(v.get<std::int64_t>());
+            if (!fits) throw OutOfRange<T>(v);
             out = v.get<T>();
         }
     } else {

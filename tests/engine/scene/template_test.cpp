@@ -25,6 +25,7 @@ class Pot : public engine::Component {
 public:
     float cookSeconds = 7;
     int servings = 1;
+    unsigned stock = 0;
     std::string label;
     Doneness doneness = Doneness::Raw;
     glm::vec2 offset{0};
@@ -33,7 +34,7 @@ public:
     Ref<test::Recorder> recorder;
     std::vector<Ref<Object>> spots;
     std::shared_ptr<const Template> plate;
-    FIELDS(cookSeconds, servings, label, doneness, offset, tint, content, recorder, spots, plate)
+    FIELDS(cookSeconds, servings, stock, label, doneness, offset, tint, content, recorder, spots, plate)
 };
 DEFINE_COMPONENT(Pot);
 
@@ -75,8 +76,8 @@ TEST_F(Templates, FieldsOfEveryKindAndReferencesAnywhereInTheTree) {
     library.Add("kit/plate", R"({"name": "plate"})");
     Object& pot = Build(R"({
         "name": "corn_pot", "size": [120, 110],
-        "Pot": {"cookSeconds": 5.5, "servings": 3, "label": "corn", "doneness": "Burnt", "offset": [1, 2],
-                "tint": "#ffa53d", "content": "content", "recorder": "content/steam", "spots": [".", "content"],
+        "Pot": {"cookSeconds": 5.5, "servings": 3, "stock": 4294967295, "label": "corn", "doneness": "Burnt",
+                "offset": [1, 2], "tint": "#ffa53d", "content": "content", "recorder": "content/steam", "spots": [".", "content"],
                 "plate": "kit/plate"},
         "children": [
             {"name": "content", "at": [0, 20], "children": [{"name": "steam", "active": false, "Recorder": {}}]}
@@ -85,6 +86,7 @@ TEST_F(Templates, FieldsOfEveryKindAndReferencesAnywhereInTheTree) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->cookSeconds, 5.5f);
     EXPECT_EQ(p->servings, 3);
+    EXPECT_EQ(p->stock, 4294967295u) << "the top of an unsigned field's range is kept";
     EXPECT_EQ(p->doneness, Doneness::Burnt);
     EXPECT_EQ(p->offset, glm::vec2(1, 2));
     EXPECT_NEAR(p->tint.g, 0xa5 / 255.0f, 1e-6);
@@ -109,7 +111,9 @@ TEST_F(Templates, FieldsSaveToTheValuesTheyWereReadFrom) {
     auto* p = pot.Get<Pot>();
     ASSERT_TRUE(p);
     Json saved = engine::SaveFields(Pot::DeclaredFields(), p);
-    EXPECT_EQ(saved, Json::parse(R"({"cookSeconds": 5.5, "servings": 3, "label": "corn", "doneness": "Burnt",
+    EXPECT_EQ(
+        saved,
+        Json::parse(R"({"cookSeconds": 5.5, "servings": 3, "stock": 0, "label": "corn", "doneness": "Burnt",
         "offset": [1.0, 2.0], "tint": [1.0, 0.5, 0.25, 1.0], "content": "pot/content", "recorder": "pot/content",
         "spots": ["pot", "pot/content"], "plate": "kit/plate"})"));
 
@@ -152,8 +156,19 @@ TEST_F(Templates, MistakesNameTheFileAndTheKey) {
         {R"({"Pot": {"cookTime": 3}})", "Pot: cookTime: no such field"},
         {R"({"Pot": {"servings": "many"}})", "Pot: servings: expected a whole number"},
         {R"({"Pot": {"servings": 2.5}})", "Pot: servings: expected a whole number, found 2.5"},
-        {R"({"Pot": {"servings": 1e30}})", "Pot: servings: expected a whole number, found 1e+30"},
-        {R"({"Pot": {"servings": 3e9}})", "Pot: servings: expected a whole number, found 3000000000.0"},
+        {R"({"Pot": {"servings": 1e30}})",
+         "Pot: servings: expected a whole number from -2147483648 to 2147483647, found 1e+30"},
+        {R"({"Pot": {"servings": 3e9}})",
+         "Pot: servings: expected a whole number from -2147483648 to 2147483647, found 3000000000.0"},
+        {R"({"Pot": {"servings": 3000000000}})",
+         "Pot: servings: expected a whole number from -2147483648 to 2147483647, found 3000000000"},
+        {R"({"Pot": {"servings": -3000000000}})",
+         "Pot: servings: expected a whole number from -2147483648 to 2147483647, found -3000000000"},
+        {R"({"Pot": {"stock": -1}})", "Pot: stock: expected a whole number from 0 to 4294967295, found -1"},
+        {R"({"Pot": {"stock": -1.0}})",
+         "Pot: stock: expected a whole number from 0 to 4294967295, found -1.0"},
+        {R"({"Pot": {"stock": 4294967296}})",
+         "Pot: stock: expected a whole number from 0 to 4294967295, found 4294967296"},
         {R"({"Pot": {"doneness": "Crispy"}})", "Pot: doneness: not a value of this enumeration"},
         {R"({"Pot": {"content": "nowhere"}})", "Pot: content: no object at 'nowhere'"},
         {R"({"Pot": {"plate": "kit/none"}})", "Pot: plate: no template named 'kit/none'"},

@@ -79,7 +79,8 @@ TEST_F(LoginScreenTest, EvenLaunchesHintOnceBeforeTheGuestGoesOn) {
             auto notice = framework::ui::ScreenBoxOf(*hint->prefab_GameObject);
             auto ribbon = framework::ui::ScreenBoxOf(*hint->prefab_GameObject->Find("ribbon"));
             auto guest = framework::ui::ScreenBoxOf(panel.startBtn->object());
-            ASSERT_TRUE(notice && ribbon && guest);
+            if (!notice || !ribbon || !guest)
+                FAIL() << "the notice, its ribbon and the guest button are on the screen";
             EXPECT_LT(notice->high.y, guest->low.y) << "the guest button stays in sight";
             EXPECT_GE(ribbon->low.y, 0) << "the notice's title stays on the screen";
             hint->confirm();
