@@ -118,8 +118,8 @@ protected:
                 if (auto* painting = panel.GetInChildren<tanghua::MakeTangHua>())
                     tanghua::LevelTangHua::Running()->OnCheckGuideTangHua(*painting);
                 return true;
+            default: return false;
         }
-        return false;
     }
 
     // The step on show on the panel, called up by its hook; null when it did not come.
