@@ -33,7 +33,7 @@ TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByAnEdgeOfTheScreen) {
         for (glm::vec2 shape : test::kScreenShapes) {
             for (int grade : {1, 3}) {
                 grades.clear();
-                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                everyGrade = grade;
                 engine::Object& panel = OpenPanel(stall, shape, false);
                 std::vector<Area> pictures;
                 Pictures(*kitchen, pictures);

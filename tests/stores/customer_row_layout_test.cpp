@@ -220,7 +220,7 @@ TEST_F(CustomerRowLayout, NoFaceOrBubbleIsCoveredAndEachBubbleIsBesideItsCustome
     for (int grade : {1, 3}) {
         SCOPED_TRACE("grade " + std::to_string(grade));
         grades.clear();
-        for (int item = 0; item < 1000; ++item) grades[item] = grade;
+        everyGrade = grade;
         OnEveryPanel(
             [&](engine::Object& panel, glm::vec2, const Customers& sent) {
                 game->isAutoSend = false;  // its bar shows; no dish flies to a bubble past the faces

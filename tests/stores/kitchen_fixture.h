@@ -41,7 +41,7 @@ protected:
         gamecore::LevelFactory::UseLibrary(&library);
         kit::InstallGradeReader([this](gamecore::UpgradeItem item) {
             auto it = grades.find(item.value);
-            return it == grades.end() ? 1 : it->second;
+            return it == grades.end() ? everyGrade : it->second;
         });
     }
     ~KitchenFixture() override {
@@ -143,6 +143,7 @@ protected:
     platform::AnimationKinds animationKinds;  // the customers' rigs and clips, as the game loads them
     engine::AssetLibrary library;
     std::map<int, int> grades;
+    int everyGrade = 1;  // the grade of every item that `grades` leaves out
     gameplay::GameLogic* game = nullptr;
     gamecore::GameLevel* level = nullptr;
     engine::Object* kitchen = nullptr;

@@ -101,7 +101,7 @@ protected:
             for (int grade : {1, 3}) {
                 SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
                 grades.clear();
-                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                everyGrade = grade;
                 engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
                 std::vector<Target> targets;
                 Targets(*kitchen, targets);

@@ -182,7 +182,7 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceBubbleOrStationAtAnySeat)
                 SCOPED_TRACE(stall.store + " at " + test::ShapeName(shape) + ", grade " +
                              std::to_string(grade));
                 grades.clear();
-                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                everyGrade = grade;
                 UseScreen(shape);
                 engine::Object& panel = OpenPanel(stall, shape, false);
                 game->isPauseCustomerEntry = true;  // the counter holds only the test's customers

@@ -84,7 +84,7 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 SCOPED_TRACE(kitchenOf.store + " at " + std::to_string(int(shape.x)) + "x" +
                              std::to_string(int(shape.y)) + ", grade " + std::to_string(grade));
                 grades.clear();
-                for (int item = 0; item < 1000; ++item) grades[item] = grade;
+                everyGrade = grade;
                 engine::Object& panel = OpenPanel(kitchenOf, shape);
                 auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
                 ASSERT_NE(bar, nullptr);
