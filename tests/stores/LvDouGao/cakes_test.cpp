@@ -130,17 +130,23 @@ TEST_F(LvDouGaoCakes, AnOrderTakesOnlyTheSameCakeOnceItIsShaped) {
     EXPECT_FALSE(CakePlate()->HasFood());
 }
 
+// The pulse, and the bounce as the beans land, settle at the size the tray
+// was laid out at, rather than growing it over its neighbours.
 TEST_F(LvDouGaoCakes, AnOptionWithNoCakePulsesTheTrayOnlyWhenACakeWaitsThere) {
     Open(kLvDouGaoWholeStall);
     engine::Object& tray = Tray().object();
+    const glm::vec3 laidOut = tray.transform().localScale();
     Tap(Find("sources/cake_t1"));
     Frame(0.05);
-    EXPECT_EQ(tray.transform().localScale().x, 0.7f) << "no pulse over an empty tray";
+    EXPECT_EQ(tray.transform().localScale(), laidOut) << "no pulse over an empty tray";
     CookBeansIntoTheTray();
     Wait(0.5);
+    EXPECT_EQ(tray.transform().localScale(), laidOut) << "the beans' bounce settles where it began";
     Tap(Find("sources/s1"));
     Frame(0.05);
-    EXPECT_NE(tray.transform().localScale().x, 0.7f) << "the tray pulses";
+    EXPECT_NE(tray.transform().localScale().x, laidOut.x) << "the tray pulses";
+    Wait(0.5);
+    EXPECT_EQ(tray.transform().localScale(), laidOut) << "and settles where it began";
 }
 
 TEST_F(LvDouGaoCakes, TheCakesPriceFollowsItsShapeAndExtra) {
