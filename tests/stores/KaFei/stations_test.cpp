@@ -292,6 +292,48 @@ TEST_F(CoffeeStations, FinishedCupsNobodyOrderedWaitInTheRack) {
     EXPECT_FALSE(MugPlate().HasFood());
 }
 
+// A cup waiting in the rack takes a tap a fingertip wide, and no two cups'
+// taps, nor a cup's and the fresh tray's, overlap.
+TEST_F(CoffeeStations, CupsInTheRackTakeAFingertipWideTapEachApart) {
+    Open(kKaFeiInFull);
+    struct Box {
+        glm::vec2 low{1e9f}, high{-1e9f};
+        bool Apart(const Box& other) const {
+            return high.x <= other.low.x || other.high.x <= low.x || high.y <= other.low.y ||
+                   other.high.y <= low.y;
+        }
+    };
+    auto onScreen = [&](const engine::Object& object) {
+        Box box;
+        for (const glm::vec3& corner : object.rect()->WorldCorners()) {
+            glm::vec2 at(canvasObject->transform().InverseTransformPoint(corner));
+            box.low = glm::min(box.low, at);
+            box.high = glm::max(box.high, at);
+        }
+        return box;
+    };
+    std::vector<kafei::DoneZhouBian*> waiting;
+    for (int made = 0; made < 3; ++made) {
+        Tap(Find(made % 2 ? "sources/mug_t2" : "sources/mug_t1"));
+        Tap(Find("sources/bow"));
+        waiting.push_back(&MugPlate());
+        Tap(MugPlate().object());
+        Wait(0.6);
+    }
+    Wait(1);  // landed and done bouncing
+    ASSERT_EQ(Standing(Rack().Slots()), 3u);
+    const Box tray = onScreen(MugPlate().object());
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(waiting[i]->isInContainer);
+        Box cup = onScreen(waiting[i]->object());
+        EXPECT_GE(cup.high.x - cup.low.x, 80 - 0.5f);
+        EXPECT_TRUE(cup.Apart(tray));
+        for (size_t j = i + 1; j < waiting.size(); ++j)
+            EXPECT_TRUE(cup.Apart(onScreen(waiting[j]->object()))) << j;
+    }
+}
+
 TEST_F(CoffeeStations, PricesFollowTheGradesOfEachPart) {
     Open(kKaFeiInFull);
     struct Case {

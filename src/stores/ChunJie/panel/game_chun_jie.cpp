@@ -44,10 +44,13 @@ engine::Routine N1FireworkAnim::Burst() {
     }
 }
 
+// A burst opens on its first frame at once, not on the last frame that the
+// image kept from the burst before.
 void N1FireworkItem::PlayForward() {
     curFrame = 0;
     fDelta = 0;
     object().SetActive(true);
+    OnNext(0);
 }
 
 void N1FireworkItem::Update() {
