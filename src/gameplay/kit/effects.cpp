@@ -55,6 +55,20 @@ void FoodAddAnim::Play() {
                                                std::make_shared<actions::CCScaleTo>(scaleTime, 1.0f, 1.0f)));
 }
 
+void AutoPlayBounce::OnCreate() {
+    // An axis at 0 hides the object until something shows it: it rests at full size.
+    glm::vec2 laid(transform().localScale());
+    rest_ = {laid.x != 0 ? laid.x : 1, laid.y != 0 ? laid.y : 1};
+}
+
+void AutoPlayBounce::SetScale(float x, float y) {
+    transform().SetLocalScale({rest_.x * x, rest_.y * y, transform().localScale().z});
+}
+
+std::shared_ptr<actions::CCScaleTo> AutoPlayBounce::ScaleTo(float seconds, float x, float y) const {
+    return std::make_shared<actions::CCScaleTo>(seconds, rest_.x * x, rest_.y * y);
+}
+
 void AutoPlayBounce::OnEnable() {
     if (isPlayOnEnable) PlayAfterDelay();
 }
@@ -73,18 +87,15 @@ void AutoPlayBounce::PlayAfterDelay() {
 
 void JiQiScaleAnim::Play(float speed) {
     float t = scaleTime / speed;
-    Node().RunAction(actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(t, scaleX1, scaleY1),
-                                                 std::make_shared<actions::CCScaleTo>(t, scaleX2, scaleY2),
-                                                 std::make_shared<actions::CCScaleTo>(t, 1.0f, 1.0f)));
+    Node().RunAction(actions::CCSequence::Create(ScaleTo(t, scaleX1, scaleY1), ScaleTo(t, scaleX2, scaleY2),
+                                                 ScaleTo(t, 1, 1)));
 }
 
 void ScaleHintAnim::Play(float speed) {
     float t = scaleTime / speed;
-    transform().SetLocalScale({scaleX1, scaleY1, transform().localScale().z});
-    Node().RunAction(actions::CCSequence::Create(std::make_shared<actions::CCScaleTo>(t, scaleX2, scaleY2),
-                                                 std::make_shared<actions::CCScaleTo>(t, scaleX3, scaleY3),
-                                                 std::make_shared<actions::CCScaleTo>(t, scaleX4, scaleY4),
-                                                 std::make_shared<actions::CCScaleTo>(t, 1.0f, 1.0f)));
+    SetScale(scaleX1, scaleY1);
+    Node().RunAction(actions::CCSequence::Create(ScaleTo(t, scaleX2, scaleY2), ScaleTo(t, scaleX3, scaleY3),
+                                                 ScaleTo(t, scaleX4, scaleY4), ScaleTo(t, 1, 1)));
 }
 
 void AutoDestroy::OnStart() { world().Destroy(object(), lifeTime); }

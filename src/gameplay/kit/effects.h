@@ -8,7 +8,13 @@
 
 #include "actions/node.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
+
+namespace actions {
+class CCScaleTo;
+}
 
 namespace kit {
 
@@ -56,6 +62,10 @@ private:
 
 // A bounce that may play by itself, `delayTime` after its object is first
 // active (`isPlayOnStart`) or each time it becomes active (`isPlayOnEnable`).
+// It stands on a machine or a source, which stays where it is laid out: its
+// scales are parts of the scale the object has when first active, and it
+// settles back there, so that a picture laid out smaller than full size does
+// not grow to full size at its first thump or pulse.
 class AutoPlayBounce : public ScaleBounce {
     COMPONENT(AutoPlayBounce, ScaleBounce)
 
@@ -69,11 +79,18 @@ public:
     void AutoPlay() { Play(1); }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
+    // Sets, or scales over `seconds` to, (x, y) parts of the resting scale.
+    void SetScale(float x, float y);
+    std::shared_ptr<actions::CCScaleTo> ScaleTo(float seconds, float x, float y) const;
+
 private:
     void PlayAfterDelay();
+
+    glm::vec2 rest_{1, 1};
 };
 
 // A machine or pot thumps; `speed` 2 plays it twice as fast.
