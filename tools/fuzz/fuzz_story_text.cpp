@@ -1,10 +1,11 @@
 // The story's words as the story bundle carries them, one packed block of
-// texts under the key "texts" of a bundle entry, read by the asset library
-// with the loader the story registers: it reads or throws an AssetError naming
-// the entry, and a read block answers every key, and keys it lacks, in every
-// language, also from the copy kept for each language the game can show (the
-// player's and English, as the game keeps them). A key given twice is logged
-// as it is read; the log is kept quiet.
+// texts under the key "texts" of a bundle entry (or, for an input that is JSON
+// text, the entry's whole tree), read by the asset library with the loader the
+// story registers: it reads or throws an AssetError naming the entry, and a
+// read block answers every key, and keys it lacks, in every language, also
+// from the copy kept for each language the game can show (the player's and
+// English, as the game keeps them). A key given twice is logged as it is read;
+// the log is kept quiet.
 #include "one_entry_bundle.h"
 
 #include "story/data/story_text.h"
@@ -44,7 +45,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Json tree = {{"texts", engine::Json::binary({data, data + size})}};
+    // An input that is JSON text is taken for the whole packed tree, so that a tree without its
+    // block is tried too; any other is the block.
+    auto given = fuzz::TreeOf(data, size);
+    engine::Json tree = given ? *given : engine::Json{{"texts", engine::Json::binary({data, data + size})}};
     try {
         auto texts = std::static_pointer_cast<const StoryText>(fuzz::ReadTree(StoryText::kKind, tree));
         auto keys = texts->Keys();
