@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <span>
@@ -59,7 +61,18 @@ inline std::optional<engine::Json> TreeOf(const uint8_t* data, size_t size) {
 }
 
 inline engine::AssetLibrary& GameLibrary() {
-    static const std::shared_ptr<engine::AssetLibrary> library = std::make_shared<engine::AssetLibrary>();
+    static const std::shared_ptr<engine::AssetLibrary> library = [] {
+        try {
+            return std::make_shared<engine::AssetLibrary>();
+        } catch (const engine::AssetError& e) {
+            // Caught as a refusal, this would refuse every input alike and the run would look clean.
+            std::fprintf(stderr,
+                         "fuzz: the game's bundles cannot be read (%s); build the bundles target or set "
+                         "LL_SHARE_DIR\n",
+                         e.what());
+            std::exit(1);
+        }
+    }();
     return *library;
 }
 

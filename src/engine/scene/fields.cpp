@@ -74,12 +74,32 @@ Json& AddListItem(Json& list) {
     return list.back();
 }
 
+namespace {
+
+// The enumeration's values for an error message, the first few when there are many.
+std::string ValuesOf(const EnumTable& names) {
+    constexpr size_t kShown = 8;
+    std::string text;
+    for (size_t i = 0; i < names.entries().size() && i < kShown; ++i) {
+        auto& [name, value] = names.entries()[i];
+        text += (i ? ", " : "") + name + " = " + std::to_string(value);
+    }
+    if (names.entries().size() > kShown)
+        text += " and " + std::to_string(names.entries().size() - kShown) + " more";
+    return text;
+}
+
+}  // namespace
+
 long long LoadEnumValue(const Json& v, const EnumTable& names) {
-    if (v.is_number_integer()) return v.get<long long>();
-    if (v.is_string()) {
+    if (v.is_number_integer()) {
+        // A number above the largest long long would wrap round onto some other value.
+        bool fits = !v.is_number_unsigned() || std::in_range<long long>(v.get<std::uint64_t>());
+        if (fits && !names.NameOf(v.get<long long>()).empty()) return v.get<long long>();
+    } else if (v.is_string()) {
         if (auto value = names.ValueOf(v.get<std::string>())) return *value;
     }
-    throw DataError("not a value of this enumeration: " + Describe(v));
+    throw DataError("not a value of this enumeration (" + ValuesOf(names) + "): " + Describe(v));
 }
 
 void SaveEnumValue(long long value, const EnumTable& names, Json& out) {

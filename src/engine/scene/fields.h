@@ -187,7 +187,8 @@ const Json& ListItem(const Json& list, size_t index);
 void MakeList(Json& out);
 Json& AddListItem(Json& list);
 
-// A named enumeration's value from its number or its name.
+// A named enumeration's value from its name or its number; a number that names
+// no value is refused, since the code that reads the field handles none.
 long long LoadEnumValue(const Json& v, const EnumTable& names);
 // The value's name, or its number when it has none.
 void SaveEnumValue(long long value, const EnumTable& names, Json& out);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <typeindex>
 
 namespace framework::plugins {
@@ -67,12 +68,18 @@ Value ConvertTo(const engine::ValueType* desiredType, const Value& paramater) {
     const std::type_info& wanted = desiredType->info;
     std::string text = TextOf(paramater);
     if (desiredType->names) {
-        if (auto number = desiredType->names->ValueOf(text)) return desiredType->fromNumber(*number);
-        try {
-            return desiredType->fromNumber(ParseNumber<long long>(text));
-        } catch (const MemberError&) {
-            throw MemberError("'" + text + "' names no value of the enumeration");
+        std::optional<long long> number = desiredType->names->ValueOf(text);
+        if (!number) {
+            try {
+                number = ParseNumber<long long>(text);
+            } catch (const MemberError&) {
+                // neither a name nor a number: refused below
+            }
         }
+        // A number counts only when the enumeration declares it: any other makes a value no code handles.
+        if (!number || desiredType->names->NameOf(*number).empty())
+            throw MemberError("'" + text + "' names no value of the enumeration");
+        return desiredType->fromNumber(*number);
     }
     if (wanted == typeid(std::string)) return text;
     if (wanted == typeid(bool)) {

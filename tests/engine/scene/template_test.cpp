@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -16,7 +17,7 @@ using engine::Ref;
 using engine::Template;
 using engine::World;
 
-NAMED_ENUM(Doneness, int, Raw, Cooked = 5, Burnt)
+NAMED_ENUM(Doneness, int, Unknown = -1, Raw, Cooked = 5, Burnt)
 
 // A station-like component with one field of each kind the engine reads.
 class Pot : public engine::Component {
@@ -129,6 +130,19 @@ TEST_F(Templates, FieldsSaveToTheValuesTheyWereReadFrom) {
     EXPECT_EQ(saved["spots"], Json::array());
 }
 
+TEST_F(Templates, EnumerationFieldsTakeTheirNamesAndTheNumbersTheyDeclare) {
+    const std::pair<const char*, Doneness> cases[] = {{R"("Cooked")", Doneness::Cooked},
+                                                      {"5", Doneness::Cooked},
+                                                      {"-1", Doneness::Unknown},
+                                                      {"0", Doneness::Raw}};
+    for (auto& [value, expected] : cases) {
+        std::string json = std::string(R"({"Pot": {"doneness": )") + value + "}}";
+        auto* p = Build(json.c_str()).Get<Pot>();
+        ASSERT_TRUE(p) << value;
+        EXPECT_EQ(p->doneness, expected) << value;
+    }
+}
+
 TEST_F(Templates, UseIncludesATemplateAndTheNodeOverridesIt) {
     library.Add("kit/steam", R"({"name": "steam", "Pot": {"servings": 2, "label": "kit"},
         "children": [{"name": "puff", "at": [1, 1]}, {"name": "wisp"}]})");
@@ -170,6 +184,11 @@ TEST_F(Templates, MistakesNameTheFileAndTheKey) {
         {R"({"Pot": {"stock": 4294967296}})",
          "Pot: stock: expected a whole number from 0 to 4294967295, found 4294967296"},
         {R"({"Pot": {"doneness": "Crispy"}})", "Pot: doneness: not a value of this enumeration"},
+        {R"({"Pot": {"doneness": 97}})",
+         "Pot: doneness: not a value of this enumeration (Unknown = -1, Raw = 0, Cooked = 5, Burnt = 6): 97"},
+        {R"({"Pot": {"doneness": 3}})", "Burnt = 6): 3"},
+        {R"({"Pot": {"doneness": 18446744073709551615}})", "Burnt = 6): 18446744073709551615"},
+        {R"({"Pot": {"doneness": 5.0}})", "Burnt = 6): 5.0"},
         {R"({"Pot": {"content": "nowhere"}})", "Pot: content: no object at 'nowhere'"},
         {R"({"Pot": {"plate": "kit/none"}})", "Pot: plate: no template named 'kit/none'"},
         {R"({"colour": "#ffffff"})", "colour: no such key"},

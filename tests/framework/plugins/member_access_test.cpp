@@ -187,6 +187,9 @@ TEST(Converter, MalformedTextIsAnError) {
     EXPECT_THROW(ConverterHelper::ConvertTo<int>(Value(std::string("99999999999"))), MemberError);
     EXPECT_THROW(ConverterHelper::ConvertTo<bool>(Value(std::string("yes"))), MemberError);
     EXPECT_THROW(ConverterHelper::ConvertTo<Mood>(Value(std::string("Sleepy"))), MemberError);
+    // Numbers the enumeration does not declare, whether typed as text or given as numbers.
+    EXPECT_THROW(ConverterHelper::ConvertTo<Mood>(Value(std::string("3"))), MemberError);
+    EXPECT_THROW(ConverterHelper::ConvertTo<Mood>(Value(0)), MemberError);
 }
 
 }  // namespace
