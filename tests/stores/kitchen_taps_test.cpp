@@ -42,41 +42,38 @@ bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
 }
 
 // What a played kitchen still holds too narrow or too close, by store and a
-// part of the path of one of the things at fault, each with its measured
-// width and the room beside it (the pitch to its neighbour at 16:9): the row
-// it stands in has no room for a fingertip's tap without respacing the row.
+// part of the path of one of the things at fault, each with its width and the
+// room beside it (the pitch to its neighbour at 16:9), in units: the row it
+// stands in has no room for a fingertip's tap without respacing the row, so
+// each takes what its pitch allows.
 struct CrowdedInPlay {
     std::string_view store, path;
 };
 constexpr CrowdedInPlay kCrowdedInPlay[] = {
-    // Each cob 45 wide in its pot at a 128 pitch, under the third steamer's front: a wider tap lies deeper
-    // under it.
-    {"JianBing", "corn/slot_"},
-    // The cakes 76 wide at a 76 pitch; the last dumpling plate reaches 15 over the first cake's place.
+    // The cakes 76 wide at a 76 pitch; the last dumpling plate reaches 15 over the first cake.
     {"MiXian", "cakes/place_"},
-    // The beer cups 90 wide at a 78 pitch; the green-bean bowl reaches over the egg source below it.
+    // The beer cups 77 wide at a 78 pitch.
     {"ShaoKao", "beer/tap_"},
-    {"ShaoKao", "maodou/bowl_"},
-    // The cola cups 45 wide at a 70 pitch; the dessert bowls 70 at a 78 pitch.
+    // The cola cups 69 wide at a 70 pitch; the dessert bowls 77 at a 78 pitch.
     {"HuoGuo", "soda/machine_"},
     {"HuoGuo", "bowl_cakes/place_"},
-    // The juice cups 51 wide at a 70 pitch; the rice pot, once open, reaches 9 over the celery.
+    // The juice cups 69 wide at a 70 pitch; the rice pot swells with its hint 9 over the celery.
     {"ChaoCai", "juice/machine_"},
     {"ChaoCai", "sources/celery"},
-    // The river plates 69 wide at a 57 pitch in the basket, which has no room for three wider.
+    // The river plates 55 wide at a 57 pitch in the basket.
     {"N2", "river/basket/slot_"},
-    // The tea cups 33 wide at a 78 pitch; the soup bowls 70 at a 70 pitch.
+    // The tea cups 75 wide at a 78 pitch; the soup bowls 70 at a 70 pitch.
     {"XinJiang", "tea/machine_"},
     {"XinJiang", "soup/place_"},
-    // The tea cups 47 wide at a 58 pitch; the dumpling dishes 56 at a 72 pitch.
+    // The tea cups 57 wide at a 58 pitch; the dumpling dishes 71 at a 72 pitch.
     {"LuoSiFen", "tea/place_"},
     {"LuoSiFen", "dumplings/place_"},
-    // The balloons 50 wide at their posts' 60 pitch.
+    // The balloons 59 wide at their posts' 60 pitch.
     {"YouLeYuan", "balloons/slot_"},
-    // The drink cups 27 wide at a 70 pitch; the ice pot's ring reaches 18 over the ice box.
+    // The drink cups 67 wide at a 70 pitch; the ice pot's ring reaches 18 over the ice box.
     {"ShuiGuo", "drinks/machine_"},
     {"ShuiGuo", "bowls/ice_pot/ring"},
-    // The last tea machine's cup 80 wide reaches 7 over the first bun steamer.
+    // The last tea machine's cup, 80 wide, reaches 7 over the first bun steamer 77 from it.
     {"DanZai", "tea/machine_2"},
     // The cola cups 39 wide at a 50 pitch.
     {"MaLaTang", "soda/place_"},
@@ -87,8 +84,8 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
     {"KaFei", "puffs/shelf_t1/slot_2"},
     // The wheel cakes 47 wide at a 46 pitch in the basket.
     {"SiChuan", "wheel_cakes/basket/place_"},
-    // The tea cups 72 wide at an 81 pitch; the cake pot and its ring over the tray beside it, the tray over
-    // the first griddle.
+    // The tea cups 72 wide at an 81 pitch; the cake pot and its ring lie over the tray beside it,
+    // the tray over the first griddle.
     {"LvDouGao", "tea/cup_"},
     {"LvDouGao", "cakes/pot_place/pot"},
     {"LvDouGao", "cakes/tray"},
