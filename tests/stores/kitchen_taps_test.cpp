@@ -12,6 +12,7 @@
 
 #include "engine/input/pointer_event.h"
 #include "engine/ui/graphic.h"
+#include "playerdata/localization/localization.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -97,6 +98,9 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
 
 class KitchenTaps : public test::PanelLayoutFixture {
 protected:
+    // A played kitchen may say something, such as the sugar painter's wrong shape.
+    KitchenTaps() : texts(playerdata::Localization::Read(library), "en") { texts.MakeActive(); }
+
     static bool TakesTaps(const engine::Object& object) {
         const auto* graphic = object.Get<engine::Graphic>();
         if (!graphic || !graphic->raycastTarget || !object.rect()) return false;
@@ -222,6 +226,7 @@ protected:
     }
 
     bool played = false;  // whether the kitchen looked at has been played a while
+    playerdata::Localization texts;
 };
 
 TEST_F(KitchenTaps, NoTwoThingsToTapOverlap) {
