@@ -119,7 +119,9 @@ std::shared_ptr<Texture> Texture::Filled(int width, int height, uint32_t premult
 }
 
 Texture& Texture::White() {
-    static std::shared_ptr<Texture> white = Filled(1, 1, 0xffffffff);
+    // Filtered as pages and text are, though one pixel reads the same either way: under software
+    // drawing each filter compiles its own copy of every shader state that draws with it.
+    static std::shared_ptr<Texture> white = FromPixels(1, 1, {255, 255, 255, 255}, Filter::Linear);
     return *white;
 }
 

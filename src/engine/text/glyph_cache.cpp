@@ -24,7 +24,7 @@ GlyphCache& GlyphCache::Shared() {
 }
 
 GlyphCache::GlyphCache(int initialSize, int largestSize)
-    : size_(initialSize), largest_(std::max(initialSize, largestSize)) {
+    : width_(initialSize), height_(initialSize), largest_(std::max(initialSize, largestSize)) {
     FontLibrary::Get();  // made first, so that it outlives the fonts held here
     texture_ = NewAtlas();
 }
@@ -43,12 +43,14 @@ uint32_t GlyphCache::FontId(PangoFont* font) {
 }
 
 std::shared_ptr<Texture> GlyphCache::NewAtlas() {
-    return Texture::Coverage(
-        size_, size_, [this, generation = generation_, size = size_] { return Redraw(generation, size); });
+    return Texture::Coverage(width_, height_,
+                             [this, generation = generation_, width = width_, height = height_] {
+                                 return Redraw(generation, width, height);
+                             });
 }
 
-std::vector<uint8_t> GlyphCache::Redraw(uint64_t generation, int size) const {
-    std::vector<uint8_t> pixels(size_t(size) * size_t(size), 0);
+std::vector<uint8_t> GlyphCache::Redraw(uint64_t generation, int width, int height) const {
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height), 0);
     // An atlas replaced since: nothing draws from it any more.
     if (generation != generation_) return pixels;
     for (const auto& placed : glyphs_) {
@@ -59,7 +61,7 @@ std::vector<uint8_t> GlyphCache::Redraw(uint64_t generation, int size) const {
         Draw(fontsById_[key.font], key.glyph, float(key.outline) / kOutlineQuantum, at,
              [&](const uint8_t* coverage, int stride) {
                  for (int row = 0; row < at.height; ++row)
-                     std::memcpy(&pixels[size_t(at.y + row) * size_t(size) + size_t(at.x)],
+                     std::memcpy(&pixels[size_t(at.y + row) * size_t(width) + size_t(at.x)],
                                  coverage + ptrdiff_t(row) * stride, size_t(at.width));
              });
     }
@@ -133,7 +135,7 @@ bool GlyphCache::Place(int width, int height, int& x, int& y) {
     for (;;) {
         for (Row& row : rows_) {
             if (height <= row.height && float(height) * kRowSlack >= float(row.height) &&
-                row.used + width + kGutter <= size_) {
+                row.used + width + kGutter <= width_) {
                 x = row.used;
                 y = row.y;
                 row.used += width + kGutter;
@@ -141,24 +143,28 @@ bool GlyphCache::Place(int width, int height, int& x, int& y) {
             }
         }
         int top = rows_.empty() ? 0 : rows_.back().y + rows_.back().height + kGutter;
-        if (top + height <= size_ && width + kGutter <= size_) {
+        if (top + height <= height_ && width + kGutter <= width_) {
             rows_.push_back({top, height, width + kGutter});
             x = 0;
             y = top;
             return true;
         }
-        if (size_ < largest_) {
+        if (width_ < largest_ || height_ < largest_) {
             Grow();
         } else {
             Restart();
-            if (rows_.empty() && height > size_) return false;
+            if (rows_.empty() && height > height_) return false;
         }
     }
 }
 
 // The glyphs keep their places in the larger atlas, which draws them when it is first wanted.
+// One side at a time: the atlas takes half the room that doubling both would.
 void GlyphCache::Grow() {
-    size_ = std::min(size_ * 2, largest_);
+    if (height_ <= width_ && height_ < largest_)
+        height_ = std::min(height_ * 2, largest_);
+    else
+        width_ = std::min(width_ * 2, largest_);
     ++stats_.growths;
     ++generation_;
     texture_ = NewAtlas();

@@ -5,9 +5,9 @@
 // after that a label costs no rasterising. Once the graphics card holds the
 // atlas, memory holds only the glyphs on their way there: the atlas is drawn
 // again from the glyphs it lists when it is read or a new card needs it. When
-// the atlas is full it doubles, up to a limit; at the limit it starts again
-// empty. Either way the glyphs move, so `moved` tells every label to rebuild
-// its mesh.
+// the atlas is full it doubles one side, the height first, up to a square
+// limit; at the limit it starts again empty. Either way the glyphs move, so `moved` tells every label to
+// rebuild its mesh.
 
 #include "engine/render/texture.h"
 #include "engine/scene/signal.h"
@@ -81,13 +81,14 @@ private:
                      const std::function<void(const uint8_t* coverage, int stride)>& use);
     // An empty atlas of the present size, drawn again from the glyphs listed when it is asked.
     std::shared_ptr<Texture> NewAtlas();
-    // Every glyph listed, at its place in an atlas of `size` pixels square made in `generation`.
-    std::vector<uint8_t> Redraw(uint64_t generation, int size) const;
+    // Every glyph listed, at its place in an atlas `width` pixels wide made in `generation`.
+    std::vector<uint8_t> Redraw(uint64_t generation, int width, int height) const;
     bool Place(int width, int height, int& x, int& y);
     void Grow();
     void Restart();
 
-    int size_, largest_;
+    // Rows stack downwards, so a taller atlas keeps them and adds more, a wider one lengthens them.
+    int width_, height_, largest_;
     // Replaced whole when it grows or starts again; the old one goes at once, as a draw still
     // waiting to use it is sent first (Batcher::Forget) and labels take the new one from here.
     std::shared_ptr<Texture> texture_;

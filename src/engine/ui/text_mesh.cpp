@@ -51,7 +51,7 @@ void Text::FillMesh(MeshBuilder& mesh, const Placement& p) {
     if (outlined) layers.push_back({outlineColor, outlinePixels});
     layers.push_back({color, 0, {0, 0}, true});
 
-    float atlasSize = float(cache.texture().width());
+    glm::vec2 atlasSize(cache.texture().width(), cache.texture().height());
     for (const Layer& layer : layers) {
         for (const PlacedGlyph& glyph : p.layout->glyphs()) {
             if (glyph.line >= p.lineCount) break;
@@ -68,8 +68,8 @@ void Text::FillMesh(MeshBuilder& mesh, const Placement& p) {
                       glm::vec2(glyph.pixel.x + a.left, glyph.pixel.y + a.top) / kTextPixelsPerUnit) +
                 layer.offset;
             glm::vec2 size = glm::vec2(a.width, a.height) / kTextPixelsPerUnit;
-            float u0 = float(a.x) / atlasSize, v0 = float(a.y) / atlasSize;
-            float u1 = float(a.x + a.width) / atlasSize, v1 = float(a.y + a.height) / atlasSize;
+            float u0 = float(a.x) / atlasSize.x, v0 = float(a.y) / atlasSize.y;
+            float u1 = float(a.x + a.width) / atlasSize.x, v1 = float(a.y + a.height) / atlasSize.y;
             mesh.AddQuad({{topLeft.x, topLeft.y - size.y, 0}, {u0, v1}, tint},
                          {{topLeft.x, topLeft.y, 0}, {u0, v0}, tint},
                          {{topLeft.x + size.x, topLeft.y, 0}, {u1, v0}, tint},

@@ -6,6 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,10 +70,14 @@ TEST(GlyphCache, StoresWhiteCoverageThatFitsTheLetter) {
     EXPECT_EQ(cache.Get(space.glyphs()[1].font, space.glyphs()[1].glyph).width, 0);
 }
 
-TEST(GlyphCache, GrowsKeepingGlyphsThenStartsAgainWhenFull) {
+TEST(GlyphCache, GrowsOneSideAtATimeKeepingGlyphsThenStartsAgainWhenFull) {
     GlyphCache cache(64, 256);
     int moves = 0;
-    auto connection = cache.moved.Connect([&] { ++moves; });
+    std::vector<std::pair<int, int>> sizes;
+    auto connection = cache.moved.Connect([&] {
+        ++moves;
+        sizes.emplace_back(cache.texture().width(), cache.texture().height());
+    });
     TextLayout first = Lay("Q", 20);
     AtlasGlyph q = cache.Get(first.glyphs()[0].font, first.glyphs()[0].glyph);
     auto pixelsOf = [&](const AtlasGlyph& g) {
@@ -86,8 +92,10 @@ TEST(GlyphCache, GrowsKeepingGlyphsThenStartsAgainWhenFull) {
 
     TextLayout many = Lay("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 20);
     for (const auto& g : many.glyphs()) cache.Get(g.font, g.glyph);
-    EXPECT_EQ(cache.texture().width(), 256);
-    EXPECT_EQ(cache.stats().growths, 2);
+    // Taller first, then as wide: each growth takes half the room a square's doubling would.
+    const std::vector<std::pair<int, int>> steps = {{64, 128}, {128, 128}, {128, 256}, {256, 256}};
+    ASSERT_GE(cache.stats().growths, 2);
+    EXPECT_EQ(sizes, std::vector(steps.begin(), steps.begin() + cache.stats().growths));
     EXPECT_EQ(cache.stats().restarts, 0);
     EXPECT_EQ(pixelsOf(cache.Get(first.glyphs()[0].font, first.glyphs()[0].glyph)), before);
 
@@ -110,16 +118,16 @@ TEST_F(GlyphAtlasOnTheCard, ReadsBackAsTheCardShowsIt) {
     GlyphCache cache(64, 128);
     auto shown = [&] {
         Texture& atlas = cache.texture();
-        int size = atlas.width();
-        auto target = engine::RenderTexture::Create(size, size);
-        float s = float(size);
+        int width = atlas.width(), height = atlas.height();
+        auto target = engine::RenderTexture::Create(width, height);
+        float w = float(width), h = float(height);
         const engine::DrawVertex quad[4] = {{{0, 0, 0}, {0, 1}, glm::u8vec4(255)},
-                                            {{0, s, 0}, {0, 0}, glm::u8vec4(255)},
-                                            {{s, s, 0}, {1, 0}, glm::u8vec4(255)},
-                                            {{s, 0, 0}, {1, 1}, glm::u8vec4(255)}};
+                                            {{0, h, 0}, {0, 0}, glm::u8vec4(255)},
+                                            {{w, h, 0}, {1, 0}, glm::u8vec4(255)},
+                                            {{w, 0, 0}, {1, 1}, glm::u8vec4(255)}};
         const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
         engine::Batcher& batcher = engine::Batcher::Shared();
-        batcher.Begin(target.get(), {size, size}, glm::ortho(0.0f, s, 0.0f, s));
+        batcher.Begin(target.get(), {width, height}, glm::ortho(0.0f, w, 0.0f, h));
         batcher.Clear(glm::vec4(0));
         batcher.Add(quad, indices, &atlas, nullptr);
         batcher.End();
@@ -141,7 +149,7 @@ TEST_F(GlyphAtlasOnTheCard, ReadsBackAsTheCardShowsIt) {
     add("RS");  // sent as they are written
     EXPECT_EQ(shown(), read());
     add("ABCDEFGHIJ");
-    ASSERT_EQ(cache.stats().growths, 1);
+    ASSERT_GE(cache.stats().growths, 1);
     ASSERT_EQ(cache.stats().restarts, 0);
     auto all = read();
     EXPECT_EQ(shown(), all);

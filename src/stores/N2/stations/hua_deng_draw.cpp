@@ -86,8 +86,14 @@ void HuaDengDrawDetector::OnReadyGo(int type) {
     }
     mask->Show(type);
     const PristineCover& cover = PristineOf(sprite);
-    // The last painting's copy goes with it.
-    dynamicTex = engine::Texture::FromPixels(cover.width, cover.height, cover.pixels);
+    // The last painting's copy is written over when it has the size, rather than a new texture
+    // made beside it on the card.
+    if (dynamicTex && dynamicTex->width() == cover.width && dynamicTex->height() == cover.height) {
+        dynamicTex->mutablePixels() = cover.pixels;
+        dynamicTex->Apply();
+    } else {
+        dynamicTex = engine::Texture::FromPixels(cover.width, cover.height, cover.pixels);
+    }
     maskImage->SetTexture(dynamicTex);
     if (auto* rect = maskImage->transform().AsRect())
         rect->SetSize({dynamicTex->width(), dynamicTex->height()});
@@ -154,6 +160,7 @@ void HuaDengDrawDetector::EraseAt(glm::vec2 local) {
     float a = local.x, b = local.y;
     if (a < float(-hw) || a > float(hw) || b < float(-hh) || b > float(hh)) return;
     int ia = int(a), ib = int(b), r = brushSize;
+    int erased = curColor;
     std::vector<uint8_t>& pixels = dynamicTex->mutablePixels();
     for (int i = ia - r; i < ia + r; ++i) {
         for (int j = ib - r; j < ib + r; ++j) {
@@ -168,8 +175,9 @@ void HuaDengDrawDetector::EraseAt(glm::vec2 local) {
             ++curColor;
         }
     }
+    // Only the brush's square goes to the card again, and nothing when no texel changed.
+    if (curColor != erased) dynamicTex->Apply(ia - r + hw, mHeight - hh - ib - r, 2 * r, 2 * r);
     GetTransparentPercent();
-    if (dynamicTex) dynamicTex->Apply();
 }
 
 void HuaDengDrawDetector::GetTransparentPercent() {
