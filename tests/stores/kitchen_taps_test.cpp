@@ -76,24 +76,12 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
     {"ShuiGuo", "bowls/ice_pot/ring"},
     // The last tea machine's cup, 80 wide, reaches 7 over the first bun steamer 77 from it.
     {"DanZai", "tea/machine_2"},
-    // The cola cups 39 wide at a 50 pitch.
+    // The cola cups 50 wide at their 50 pitch, three under a soda machine 99 wide.
     {"MaLaTang", "soda/place_"},
-    // The mugs in the rack 53 wide at a 60 pitch; the coffee pot and its ring lie under the kettle;
-    // the last shelf puff touches the puff plate.
-    {"KaFei", "mugs/rack/slot_"},
+    // The kettle pours standing over the coffee pot and its ring.
     {"KaFei", "coffee/pot"},
-    {"KaFei", "puffs/shelf_t1/slot_2"},
-    // The wheel cakes 47 wide at a 46 pitch in the basket.
+    // The wheel cakes 46 wide at their 46 pitch, six in one basket.
     {"SiChuan", "wheel_cakes/basket/place_"},
-    // The tea cups 72 wide at an 81 pitch; the cake pot and its ring lie over the tray beside it,
-    // the tray over the first griddle.
-    {"LvDouGao", "tea/cup_"},
-    {"LvDouGao", "cakes/pot_place/pot"},
-    {"LvDouGao", "cakes/tray"},
-    // The second wrap stock, once open, over the first and the wrap plate.
-    {"ShanDong", "wrap/stock_2"},
-    // The rice-cake plate on the last pan reaches over the first wok.
-    {"ChunJie", "nian_gao/pan_1/pan/content/nian_gao_plate"},
 };
 
 class KitchenTaps : public test::PanelLayoutFixture {
