@@ -51,19 +51,14 @@ struct CrowdedInPlay {
     std::string_view store, path;
 };
 constexpr CrowdedInPlay kCrowdedInPlay[] = {
-    // The cakes 76 wide at a 76 pitch; the last dumpling plate reaches 15 over the first cake.
-    {"MiXian", "cakes/place_"},
     // The beer cups 77 wide at a 78 pitch.
     {"ShaoKao", "beer/tap_"},
-    // The cola cups 69 wide at a 70 pitch; the dessert bowls 77 at a 78 pitch.
-    {"HuoGuo", "soda/machine_"},
-    {"HuoGuo", "bowl_cakes/place_"},
-    // The juice cups 69 wide at a 70 pitch; the rice pot swells with its hint 9 over the celery.
-    {"ChaoCai", "juice/machine_"},
-    {"ChaoCai", "sources/celery"},
-    // The river plates 55 wide at a 57 pitch in the basket.
+    // The river plates 56 wide at a 57 pitch in the basket: wider plates need a larger basket,
+    // and a larger basket reaches up into the river plate over it and down into the sources.
     {"N2", "river/basket/slot_"},
-    // The tea cups 75 wide at a 78 pitch; the soup bowls 70 at a 70 pitch.
+    // The tea cups 76 wide at a 78 pitch: the naan pit beside them, its trays and the woks after
+    // it leave no room to respace the row clear of the screen's side; the soup bowls 70 wide at a
+    // 70 pitch: between the skewer plates and the prop bar there are 211 units for the three.
     {"XinJiang", "tea/machine_"},
     {"XinJiang", "soup/place_"},
     // The tea cups 57 wide at a 58 pitch; the dumpling dishes 71 at a 72 pitch.
@@ -71,11 +66,6 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
     {"LuoSiFen", "dumplings/place_"},
     // The balloons 59 wide at their posts' 60 pitch.
     {"YouLeYuan", "balloons/slot_"},
-    // The drink cups 67 wide at a 70 pitch; the ice pot's ring reaches 18 over the ice box.
-    {"ShuiGuo", "drinks/machine_"},
-    {"ShuiGuo", "bowls/ice_pot/ring"},
-    // The last tea machine's cup, 80 wide, reaches 7 over the first bun steamer 77 from it.
-    {"DanZai", "tea/machine_2"},
     // The cola cups 50 wide at their 50 pitch, three under a soda machine 99 wide.
     {"MaLaTang", "soda/place_"},
     // The kettle pours standing over the coffee pot and its ring.
