@@ -68,17 +68,17 @@ Value ConvertTo(const engine::ValueType* desiredType, const Value& paramater) {
     const std::type_info& wanted = desiredType->info;
     std::string text = TextOf(paramater);
     if (desiredType->names) {
+        const MemberError unnamed("'" + text + "' names no value of the enumeration");
         std::optional<long long> number = desiredType->names->ValueOf(text);
         if (!number) {
             try {
                 number = ParseNumber<long long>(text);
             } catch (const MemberError&) {
-                // neither a name nor a number: refused below
+                throw unnamed;
             }
         }
         // A number counts only when the enumeration declares it: any other makes a value no code handles.
-        if (!number || desiredType->names->NameOf(*number).empty())
-            throw MemberError("'" + text + "' names no value of the enumeration");
+        if (desiredType->names->NameOf(*number).empty()) throw unnamed;
         return desiredType->fromNumber(*number);
     }
     if (wanted == typeid(std::string)) return text;
