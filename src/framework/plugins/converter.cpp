@@ -34,16 +34,21 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// The number the whole text spells, spaces and a plus sign aside; none when it spells none.
 template <class T>
-T ParseNumber(const std::string& text) {
+std::optional<T> NumberIn(std::string_view text) {
     std::string_view digits = Trimmed(text);
     if (digits.starts_with('+')) digits.remove_prefix(1);
     T out{};
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        throw MemberError("'" + text + "' is not a number of the wanted kind");
-    }
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return out;
+}
+
+template <class T>
+T ParseNumber(const std::string& text) {
+    if (std::optional<T> number = NumberIn<T>(text)) return *number;
+    throw MemberError("'" + text + "' is not a number of the wanted kind");
 }
 
 }  // namespace
@@ -68,17 +73,12 @@ Value ConvertTo(const engine::ValueType* desiredType, const Value& paramater) {
     const std::type_info& wanted = desiredType->info;
     std::string text = TextOf(paramater);
     if (desiredType->names) {
-        const MemberError unnamed("'" + text + "' names no value of the enumeration");
         std::optional<long long> number = desiredType->names->ValueOf(text);
-        if (!number) {
-            try {
-                number = ParseNumber<long long>(text);
-            } catch (const MemberError&) {
-                throw unnamed;
-            }
-        }
+        if (!number) number = NumberIn<long long>(text);
         // A number counts only when the enumeration declares it: any other makes a value no code handles.
-        if (desiredType->names->NameOf(*number).empty()) throw unnamed;
+        // The message is made only here, as most conversions succeed.
+        if (!number || desiredType->names->NameOf(*number).empty())
+            throw MemberError("'" + text + "' names no value of the enumeration");
         return desiredType->fromNumber(*number);
     }
     if (wanted == typeid(std::string)) return text;

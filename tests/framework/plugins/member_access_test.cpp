@@ -190,6 +190,16 @@ TEST(Converter, MalformedTextIsAnError) {
     // Numbers the enumeration does not declare, whether typed as text or given as numbers.
     EXPECT_THROW(ConverterHelper::ConvertTo<Mood>(Value(std::string("3"))), MemberError);
     EXPECT_THROW(ConverterHelper::ConvertTo<Mood>(Value(0)), MemberError);
+    // Neither a name nor a declared number: one message, naming the text.
+    for (const char* text : {"Sleepy", "3", " "}) {
+        try {
+            ConverterHelper::ConvertTo<Mood>(Value(std::string(text)));
+            ADD_FAILURE() << "'" << text << "' converted to a mood";
+        } catch (const MemberError& error) {
+            EXPECT_STREQ(error.what(),
+                         ("'" + std::string(text) + "' names no value of the enumeration").c_str());
+        }
+    }
 }
 
 }  // namespace
