@@ -171,8 +171,13 @@ const std::map<std::string, Handler>& Handlers() {
         {"tap",
          [](Session& session, const Line& line) {
              if (line.words.size() == 2 && IsNumber(line.words[0]) && IsNumber(line.words[1])) {
-                 session.Tap(Points(line.words)[0]);
-                 return Json::object();
+                 // What the press lands on, named before the tap may close it; none for a bare spot.
+                 glm::vec2 at = Points(line.words)[0];
+                 Json took = nullptr;
+                 if (engine::Object* taker = TakerAt(session.world(), at))
+                     took = {{"name", taker->name()}, {"path", taker->Path()}};
+                 session.Tap(at);
+                 return Json{{"took", took}};
              }
              Expect(line, 1, "tap X Y, or tap NAME");
              Tappable target = FindByName(session, line.words[0]);

@@ -43,6 +43,32 @@ std::optional<glm::vec4> ScreenRect(const Object& object) {
     return glm::vec4(low, high - low);
 }
 
+// The screen rectangle where a press lands on the graphic: its own grown, or
+// shrunk, by its tap padding, as the hit test takes it.
+std::optional<glm::vec4> TouchRect(const engine::Graphic& graphic) {
+    auto* r = graphic.object().rect();
+    auto* canvas = graphic.object().GetInParent<engine::Canvas>();
+    if (!r || !canvas) return std::nullopt;
+    glm::vec4 area = r->rect(), pad = graphic.raycastPadding;
+    glm::vec2 from(area.x + pad.x, area.y + pad.y), to(area.x + area.z - pad.z, area.y + area.w - pad.w);
+    if (to.x < from.x || to.y < from.y) return std::nullopt;  // padded away
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (glm::vec2 corner : {from, to, glm::vec2(from.x, to.y), glm::vec2(to.x, from.y)}) {
+        glm::vec2 p = canvas->WorldToScreen(glm::vec2(r->TransformPoint(glm::vec3(corner, 0))));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    return glm::vec4(low, high - low);
+}
+
+// The rectangle around both.
+glm::vec4 Around(const std::optional<glm::vec4>& a, glm::vec4 b) {
+    if (!a) return b;
+    glm::vec2 low = glm::min(glm::vec2(*a), glm::vec2(b));
+    glm::vec2 high = glm::max(glm::vec2(*a) + glm::vec2(a->z, a->w), glm::vec2(b) + glm::vec2(b.z, b.w));
+    return glm::vec4(low, high - low);
+}
+
 std::string Labels(const Object& object) {
     std::string text;
     for (auto* label : object.GetAllInChildren<engine::Text>()) {
@@ -83,26 +109,31 @@ std::optional<glm::vec2> FirstPoint(const engine::HitTest& hits, glm::vec4 rect,
 }  // namespace
 
 std::vector<Tappable> FindTappables(engine::World& world) {
-    // Every object that some hit-test target passes its presses to, in drawing order.
-    std::vector<Object*> takers;
+    // Every object that some hit-test target passes its presses to, in
+    // drawing order, with the rectangle around those targets' touch areas.
+    std::vector<std::pair<Object*, glm::vec4>> takers;
     for (auto* canvas : engine::Canvas::SortedCanvases(world)) {
         if (!canvas->isActiveAndEnabled()) continue;
         for (auto* graphic : canvas->object().GetAllInChildren<engine::Graphic>()) {
             if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget) continue;
             Object* taker = Taker(graphic->object());
-            if (taker && std::find(takers.begin(), takers.end(), taker) == takers.end())
-                takers.push_back(taker);
+            auto touch = TouchRect(*graphic);
+            if (!taker || !touch) continue;
+            auto known = std::find_if(takers.begin(), takers.end(),
+                                      [taker](const auto& entry) { return entry.first == taker; });
+            if (known == takers.end())
+                takers.emplace_back(taker, *touch);
+            else
+                known->second = Around(known->second, *touch);
         }
     }
     // Nothing changes while the points are tried, so what can be hit is gathered once.
     engine::HitTest hits(world);
     std::vector<Tappable> found;
-    for (Object* taker : takers) {
-        auto rect = ScreenRect(*taker);
-        if (!rect) continue;
-        auto point = FirstPoint(hits, *rect, [taker](Object* found) { return found == taker; });
+    for (auto [taker, rect] : takers) {
+        auto point = FirstPoint(hits, rect, [taker](Object* found) { return found == taker; });
         if (!point) continue;  // covered, or clipped away
-        found.push_back({taker, Labels(*taker), *rect, *point});
+        found.push_back({taker, Labels(*taker), rect, *point});
     }
     return found;
 }
@@ -134,6 +165,11 @@ bool OnTop(engine::World& world, engine::Object& target, const engine::Object& c
         return hit && (hit.object->IsChildOf(target) || hit.object->IsChildOf(cover));
     });
     return landsUnder.has_value();
+}
+
+Object* TakerAt(engine::World& world, glm::vec2 pixel) {
+    auto hit = engine::HitTest(world).Top(pixel);
+    return hit ? Taker(*hit.object) : nullptr;
 }
 
 Json Describe(const Tappable& tappable) {

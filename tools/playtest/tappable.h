@@ -1,8 +1,9 @@
 #pragma once
 // What a finger can reach on the screen as it stands: each object that takes
 // taps (or presses or drags) and that the engine's hit test leads to from at
-// least one point of its rectangle, with that point, so that a script can tap
-// it by name.
+// least one point of its touch area, with that point, so that a script can tap
+// it by name. A touch area is where the hit test takes a press: the pictures
+// that pass presses to the object, each grown or shrunk by its tap padding.
 
 #include "session.h"
 
@@ -18,11 +19,13 @@ namespace playtest {
 struct Tappable {
     engine::Object* object = nullptr;
     std::string text;    // the labels inside it, in tree order
-    glm::vec4 rect{0};   // screen pixels from the top left: x, y, width, height
+    glm::vec4 rect{0};   // around the touch area, in screen pixels from the top left: x, y, width, height
     glm::vec2 point{0};  // a point where a tap reaches it
 };
 
 std::vector<Tappable> FindTappables(engine::World& world);
+// What a press at the screen pixel acts on, or none.
+engine::Object* TakerAt(engine::World& world, glm::vec2 pixel);
 // A screen point inside `target`'s rectangle where a press lands on it: where
 // the hit test leads to `target` itself, to something inside it or to what it
 // sits in; with `underOverlay`, where `target` is among everything hit (a

@@ -171,6 +171,43 @@ TEST_F(DriveTest, LevelEntersAStoresPanelWhereAFingerReachesTheKitchen) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
+// The hotpot stall's gas stove takes presses well above and below its
+// picture (its tap padding): the rectangle `tappable` prints is where a
+// press takes it, so a tap just inside each edge takes the stove and one
+// just outside takes something else, or nothing.
+TEST_F(DriveTest, TappableRectanglesAreWhereATouchTakesTheThing) {
+    const std::string level = "--size 1334x750 drive";
+    auto listed = Playtest(level, "level 610\nwait 6\ntappable\n", true);
+    ASSERT_EQ(listed.lines.size(), 3u) << listed.errors;
+    const Json* stove = nullptr;
+    for (const Json& t : listed.lines[2]["tappable"])
+        if (t["name"] == "stove") stove = &t;
+    ASSERT_NE(stove, nullptr) << listed.lines[2].dump();
+    const float x = (*stove)["rect"][0], y = (*stove)["rect"][1];
+    const float w = (*stove)["rect"][2], h = (*stove)["rect"][3];
+    struct Press {
+        float x, y;
+        bool takes;
+    };
+    const Press presses[] = {{x + w / 2, y + 0.5f, true},  {x + w / 2, y + h - 0.5f, true},
+                             {x + 0.5f, y + h / 2, true},  {x + w - 0.5f, y + h / 2, true},
+                             {x + w / 2, y - 1.5f, false}, {x + w / 2, y + h + 1.5f, false},
+                             {x - 1.5f, y + h / 2, false}, {x + w + 1.5f, y + h / 2, false}};
+    // A second early press on one thing would make a double tap.
+    std::string script = "level 610\nwait 6\n";
+    for (const Press& press : presses) script += fmt::format("tap {} {}\nwait 1\n", press.x, press.y);
+    auto run = Playtest(level, script, true);
+    ASSERT_EQ(run.lines.size(), 2 + 2 * std::size(presses)) << run.errors;
+    for (size_t i = 0; i < std::size(presses); ++i) {
+        const Json& answer = run.lines[2 + 2 * i];
+        SCOPED_TRACE(fmt::format("a press at ({}, {}) around {}", presses[i].x, presses[i].y, stove->dump()));
+        ASSERT_EQ(answer["ok"], true) << answer.dump();
+        const Json& took = answer["took"];
+        EXPECT_EQ(!took.is_null() && took["name"] == "stove", presses[i].takes) << took.dump();
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
 // The tool's frames take far less time than a server's answer: it holds the
 // game's time until the answer is in, so the game leaves its launch screen as
 // it would in a real window instead of waiting there through every command.
