@@ -153,34 +153,35 @@ protected:
         return things;
     }
 
-    // No picture of the things stands twice near itself on one row of the
-    // counter, the kitchen's own copy of it included: only a row with more
-    // places than the store has things shows one again, across the counter.
-    void ExpectNoPictureTwiceOnARow(const gameplay::CounterDressing& dressing) const {
+    // No thing stands near what shows the same, on its row or the rows before
+    // and behind it: neither its own picture again nor what the kitchen shows
+    // of its own (the stall's kettle, its crate of oranges). Only a counter
+    // with more places than the store has things shows one again, well to the side.
+    void ExpectNoThingBesideItsLike(const gameplay::CounterDressing& dressing) const {
         struct Shown {
             const engine::Sprite* sprite;
             Area area;
+            bool thing;
         };
         std::vector<Shown> shown;
         for (auto* image : kitchen->GetAllInChildren<engine::Image>()) {
-            if (!image->sprite || image->object().name() == "counter") continue;
-            bool thing = std::any_of(dressing.kit.begin(), dressing.kit.end(),
-                                     [&](const auto& s) { return s == image->sprite; }) ||
-                         std::any_of(dressing.own.begin(), dressing.own.end(),
-                                     [&](const auto& s) { return s == image->sprite; });
-            if (thing)
-                shown.push_back({image->sprite.get(), AreaOf(image->object(), image->object().Path())});
+            const engine::Object& object = image->object();
+            if (!image->sprite || object.name() == "counter" || image->color.a == 0) continue;
+            const engine::Object* dressed = object.parent();
+            bool thing = dressed && dressing.IsDressing(*dressed) && !dressing.IsLockBadge(*dressed);
+            shown.push_back({image->sprite.get(), AreaOf(object, object.Path()), thing});
         }
-        constexpr float kOneRow = 40;     // feet this close stand on one row
-        constexpr float kFarApart = 290;  // middles this far apart stand across the counter
+        constexpr float kFarApart = 290;  // middles this far apart stand well to the side of each other
+        auto middle = [](const Area& a) { return (a.low.x + a.high.x) / 2; };
         for (size_t i = 0; i < shown.size(); ++i)
-            for (size_t j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i].sprite == shown[j].sprite &&
-                             std::abs(shown[i].area.low.y - shown[j].area.low.y) < kOneRow &&
-                             std::abs(shown[i].area.low.x + shown[i].area.high.x - shown[j].area.low.x -
-                                      shown[j].area.high.x) < 2 * kFarApart)
-                    << shown[i].area.Where() << " and " << shown[j].area.Where()
-                    << " show one picture near itself on one row";
+            for (size_t j = 0; j < shown.size(); ++j) {
+                if (i == j || !shown[i].thing || (shown[j].thing && j < i)) continue;
+                const engine::Sprite &one = *shown[i].sprite, &other = *shown[j].sprite;
+                EXPECT_FALSE((dressing.ShowsLike(one, other) || dressing.ShowsLike(other, one)) &&
+                             std::abs(middle(shown[i].area) - middle(shown[j].area)) < kFarApart)
+                    << shown[i].area.Where() << " (" << one.name << ") stands near " << shown[j].area.Where()
+                    << " (" << other.name << "), which shows the same";
+            }
     }
 
     static std::string Near(const Area& place, const std::vector<Area>& things) {
@@ -274,7 +275,7 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
                                   << " hold things side by side, " << int(gap) << " apart"
                                   << Near(at, things);
             }
-            ExpectNoPictureTwiceOnARow(*dressing);
+            ExpectNoThingBesideItsLike(*dressing);
             ClosePanel(panel);
         }
     }

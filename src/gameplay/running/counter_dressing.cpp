@@ -15,10 +15,13 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace gameplay {
 namespace {
@@ -31,11 +34,13 @@ constexpr float kLeastHeight = 90;
 constexpr float kTwoThingsWidth = 170;
 // Things whose feet stand this close stand on one row of the counter.
 constexpr float kRowSpan = 65;
-// A row longer than the things are many shows a picture again only this far from itself.
+// A counter with more places than things shows one again only this far to the side of itself.
 constexpr float kRepeatApart = 300;
 // How far the shape of the store's own thing may be from the room's, as
 // the log of the ratio of their sides' ratios: half as wide again.
 constexpr float kOwnMisfit = 0.45f;
+// Of the things that fit a place, none drawn less than this share of the largest one's area is chosen.
+constexpr float kLeastShareOfLargest = 0.5f;
 // How far things keep out of a lesson's spotlight.
 constexpr float kClearOfSpotlight = 12;
 // The lock badge as the stores' own plate places show theirs: a small mat,
@@ -92,6 +97,24 @@ bool Usable(const std::shared_ptr<const engine::Sprite>& sprite) {
     return sprite && sprite->size.x > 0 && sprite->size.y > 0;
 }
 
+// The words of a picture's name that say what it shows: those of its last
+// part, split at underscores, without numbers (a grade) or a plural s.
+std::vector<std::string> NameWords(const std::string& name) {
+    std::vector<std::string> words;
+    std::string_view last(name);
+    last.remove_prefix(std::min(last.size(), last.rfind('/') + 1));
+    for (size_t at = 0; at <= last.size();) {
+        size_t end = std::min(last.find('_', at), last.size());
+        std::string word(last.substr(at, end - at));
+        if (word.size() > 2 && word.back() == 's') word.pop_back();
+        if (!word.empty() &&
+            !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
+            words.push_back(word);
+        at = end + 1;
+    }
+    return words;
+}
+
 // Two rooms that overlap by more than half of the smaller are one.
 bool SameRoom(const CounterDressing::Room& a, const CounterDressing::Room& b) {
     glm::vec2 low = glm::max(a.low, b.low), high = glm::min(a.high, b.high);
@@ -127,6 +150,19 @@ bool CounterDressing::IsDressing(const engine::Object& object) const {
 bool CounterDressing::IsLockBadge(const engine::Object& object) const {
     return std::any_of(spots_.begin(), spots_.end(),
                        [&object](const Spot& spot) { return spot.locked && spot.dressing.get() == &object; });
+}
+
+bool CounterDressing::ShowsLike(const engine::Sprite& thing, const engine::Sprite& other) const {
+    if (&thing == &other) return true;
+    if (std::none_of(kit.begin(), kit.end(), [&thing](const auto& s) { return s.get() == &thing; }))
+        return false;
+    // The kit's pictures are named for what they show, after the word that
+    // marks them as the counter's ("dress_kettle").
+    std::vector<std::string> named = NameWords(thing.name), words = NameWords(other.name);
+    if (!named.empty()) named.erase(named.begin());
+    return std::any_of(named.begin(), named.end(), [&words](const std::string& word) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    });
 }
 
 CounterDressing::Room CounterDressing::RoomOf(const engine::Object& part) const {
@@ -302,7 +338,7 @@ bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& plac
         };
         auto [sprite, placing] = NextThing({share, reach}, fit);
         if (!sprite) continue;
-        set_.push_back({sprite.get(), placing.foot, placing.x});
+        set_.push_back({sprite.get(), placing.x});
         float half = sprite->size.x * placing.scale / 2;
         taken.push_back({{placing.x - half, placing.foot},
                          {placing.x + half, placing.foot + sprite->size.y * placing.scale}});
@@ -321,10 +357,10 @@ bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& plac
     return set_.size() > before;
 }
 
-bool CounterDressing::OnRow(const engine::Sprite* sprite, const Placing& at, float apart) const {
+bool CounterDressing::ShownNear(const engine::Sprite& sprite, const Placing& at, float apart) const {
     return std::any_of(set_.begin(), set_.end(), [&](const Set& set) {
-        return set.sprite == sprite && std::abs(set.foot - at.foot) < kRowSpan &&
-               std::abs(set.x - at.x) < apart;
+        return std::abs(set.x - at.x) < apart &&
+               (ShowsLike(sprite, *set.sprite) || ShowsLike(*set.sprite, sprite));
     });
 }
 
@@ -333,8 +369,9 @@ std::pair<std::shared_ptr<const engine::Sprite>, CounterDressing::Placing> Count
     auto misfitOf = [&room](const engine::Sprite& sprite) {
         return std::abs(std::log((sprite.size.x / sprite.size.y) / (room.x / room.y)));
     };
-    // A picture the row has anywhere is not set again; only on a row with
-    // more places than there are things may one come back, far from itself.
+    // What the counter shows anywhere is not set again; only where it has
+    // more places than there are things may one come back, far to the side
+    // of itself: a thing on the row behind or before its like reads as a copy.
     const size_t n = order_.size();
     std::vector<std::pair<size_t, Placing>> free;  // the next turns whose things fit there
     for (float apart : {1e9f, kRepeatApart}) {
@@ -351,19 +388,27 @@ std::pair<std::shared_ptr<const engine::Sprite>, CounterDressing::Placing> Count
                                    });
             });
             if (set && apart > kRepeatApart) continue;
-            if (auto placing = fit(*sprite); placing && !OnRow(sprite.get(), *placing, apart))
+            if (auto placing = fit(*sprite); placing && !ShownNear(*sprite, *placing, apart))
                 return {sprite, *placing};
         }
         for (size_t turn = nextThing_; turn < nextThing_ + n && free.size() < 3; ++turn) {
             const auto& sprite = kit[order_[turn % n]];
             if (!Usable(sprite)) continue;
-            if (auto placing = fit(*sprite); placing && !OnRow(sprite.get(), *placing, apart))
+            if (auto placing = fit(*sprite); placing && !ShownNear(*sprite, *placing, apart))
                 free.emplace_back(turn, *placing);
         }
         if (!free.empty()) break;
     }
     if (free.empty()) return {nullptr, {}};
     auto misfit = [&](size_t turn) { return misfitOf(*kit[order_[turn % n]]); };
+    // One much smaller than another as it stands there leaves its place looking bare.
+    auto area = [&](const std::pair<size_t, Placing>& at) {
+        glm::vec2 size = kit[order_[at.first % n]]->size * at.second.scale;
+        return size.x * size.y;
+    };
+    float largestArea = 0;
+    for (const auto& at : free) largestArea = std::max(largestArea, area(at));
+    std::erase_if(free, [&](const auto& at) { return area(at) < largestArea * kLeastShareOfLargest; });
     auto best = *std::min_element(free.begin(), free.end(), [&](const auto& a, const auto& b) {
         return misfit(a.first) < misfit(b.first);
     });
@@ -373,12 +418,15 @@ std::pair<std::shared_ptr<const engine::Sprite>, CounterDressing::Placing> Count
 }
 
 void CounterDressing::FindSetPictures(const engine::Object& object) {
-    if (object.name() == "counter") return;
-    if (const auto* image = object.Get<engine::Image>(); image && image->sprite) {
-        auto same = [&image](const std::shared_ptr<const engine::Sprite>& s) { return s == image->sprite; };
-        if (std::any_of(own.begin(), own.end(), same) || std::any_of(kit.begin(), kit.end(), same)) {
+    if (object.name() == "counter" || !object.activeInHierarchy()) return;
+    if (const auto* image = object.Get<engine::Image>(); image && image->sprite && Draws(object)) {
+        const engine::Sprite& shown = *image->sprite;
+        auto like = [&](const std::shared_ptr<const engine::Sprite>& thing) {
+            return thing && (ShowsLike(*thing, shown) || ShowsLike(shown, *thing));
+        };
+        if (std::any_of(own.begin(), own.end(), like) || std::any_of(kit.begin(), kit.end(), like)) {
             Room box = BoxOf(object);
-            set_.push_back({image->sprite.get(), box.low.y, (box.low.x + box.high.x) / 2});
+            set_.push_back({&shown, (box.low.x + box.high.x) / 2});
         }
     }
     for (const auto& child : object.children()) FindSetPictures(*child);

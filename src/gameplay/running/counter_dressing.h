@@ -7,9 +7,11 @@
 //
 // A place or part that shows nothing gets one or two of those things, the
 // store's own first, fitted into the room its pictures take when they are
-// there. A row of the counter shows each picture once, the kitchen's own
-// copies included; only a row with more places than the store has things
-// shows one again, well away from itself. As soon as the place shows
+// there. The counter shows each thing once, what the kitchen shows of its
+// own included (a kit kettle is never set by the stall's own kettle, nor a
+// kit crate by its crate of oranges); only a counter with more places than
+// the store has things shows one again, well to the side of itself, and a
+// place where none fits so stays bare. As soon as the place shows
 // something (a station that a lesson brings in) the things go. Of the bare
 // sources side by side along a line of the counter every other one is
 // dressed (a board and the source over it count as one), its thing taking
@@ -71,6 +73,10 @@ public:
     bool IsLockBadge(const engine::Object& object) const;
     // Whether the object holds things this kitchen set, rather than a place of its own.
     bool IsDressing(const engine::Object& object) const;
+    // Whether a thing set as `thing` would show what `other` shows: it is the
+    // same picture, or `thing` is one of the kit's and the other picture's
+    // name holds what the kit's is named for (its "kettle" in "kettle_1").
+    bool ShowsLike(const engine::Sprite& thing, const engine::Sprite& other) const;
 
     // A box in the kitchen's units.
     struct Room {
@@ -95,10 +101,10 @@ private:
         Room room{};               // that room, its own and theirs
         engine::Ref<engine::Object> dressing;
     };
-    // A thing set on the counter: what it shows and where its foot stands.
+    // A thing set on the counter, or a picture of the kitchen's: what it shows and where its middle stands.
     struct Set {
         const engine::Sprite* sprite;
-        float foot, x;
+        float x;
     };
     // The box that a part's pictures take when its station is there,
     // whether it is shown now or not.
@@ -125,7 +131,7 @@ private:
     engine::Object& Lock(engine::Object& place, const Room& room);
     // The dressing's object, drawn where the kitchen draws the place.
     engine::Object& DressingFor(engine::Object& place, const std::string& suffix);
-    // The pictures of the kitchen's own that stand among the things, where they stand.
+    // The pictures of the kitchen's own that show what one of the things does, where they stand.
     void FindSetPictures(const engine::Object& object);
     // The lesson's spotlights and the boxes of what it points at and of its
     // tip board, in the kitchen's units; none without a step.
@@ -140,14 +146,14 @@ private:
     struct Placing {
         float scale = 0, x = 0, foot = 0;
     };
-    // The store's first own thing that `fit` places where the row does not
-    // show it yet, else the next of the kit's in turn that it places so, or
-    // one of the two after it whose shape suits the room better; none when
-    // no thing fits or every one is on the row.
+    // The store's first own thing that `fit` places where the counter does
+    // not show it yet, else the next of the kit's in turn that it places so,
+    // or one of the two after it whose shape suits the room better; none
+    // when no thing fits or every one stands near.
     std::pair<std::shared_ptr<const engine::Sprite>, Placing> NextThing(
         glm::vec2 room, const std::function<std::optional<Placing>(const engine::Sprite&)>& fit);
-    // Whether the row at `at` shows the picture less than `apart` from there.
-    bool OnRow(const engine::Sprite* sprite, const Placing& at, float apart) const;
+    // Whether the counter shows what the picture does less than `apart` to the side of `at`, on any row.
+    bool ShownNear(const engine::Sprite& sprite, const Placing& at, float apart) const;
 
     std::vector<Spot> spots_;
     std::vector<size_t> order_;     // the kit things' turns
