@@ -35,7 +35,7 @@ constexpr float kTwoThingsWidth = 170;
 // Things whose feet stand this close stand on one row of the counter.
 constexpr float kRowSpan = 65;
 // A counter with more places than things shows one again only this far to the side of itself.
-constexpr float kRepeatApart = 300;
+constexpr float kRepeatApart = 420;
 // How far the shape of the store's own thing may be from the room's, as
 // the log of the ratio of their sides' ratios: half as wide again.
 constexpr float kOwnMisfit = 0.45f;
