@@ -3,6 +3,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/kitchen_on_screen.h"
 #include "gameplay/panel/game_loading.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/progress/achievement_mgr.h"
@@ -118,6 +119,8 @@ void GameLogic::OnCreate() {
     }
     Current() = engine::Ref<GameLogic>(this);
     mainCamera.Reset(effects::MainCamera(world()));
+    // Before the kitchen's own parts start and keep where they stand.
+    kit::SeatKitchenOnScreenBottom(object());
     isBuHuiKaoHu = data.isBuHuiKaoHu;
     isInstantMake = data.isInstantMake;
     isDoubleCoin = data.isDoubleCoin;
