@@ -13,8 +13,11 @@
 
 namespace kit {
 
-// Measures the panel's kitchen, customer row and prop bar from the screen's bottom.
+// Measures the panel's kitchen and customer row from the screen's bottom.
 void SeatKitchenOnScreenBottom(engine::Object& panel);
+// Measures one part of the panel from the screen's bottom, keeping its place
+// on the design screen; a slide of its anchored position keeps to it too.
+void SeatOnScreenBottom(engine::Object& part);
 
 // Marks a part of the panel that is measured from the screen's bottom.
 class CounterSeat : public engine::Component {

@@ -56,6 +56,9 @@ void InUsePropItem::RunOut() {
 }
 
 void InUsePropUI::OnStart() {
+    // The bar stands beside the last seat and the counter's last cookers, so
+    // on a taller screen it stands as low as they do.
+    kit::SeatOnScreenBottom(object());
     engine::Ref<InUsePropUI> self(this);
     if (danGaoBtn)
         danGaoBtn->onClick
