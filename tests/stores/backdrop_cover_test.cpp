@@ -1,5 +1,5 @@
 // What fills the screen behind and around the play reaches every edge of the
-// screen shapes the game meets (16:9, 4:3, 21:9 and as wide as 1600 x 500, in
+// screen shapes the game meets (16:9, 4:3, 16:10, 21:9 and as wide as 1600 x 500, in
 // the canvas's units), so that no plain strip shows at a side or at the bottom: each
 // kitchen's street, its awning and its counter, and the counter in front of a
 // story visitor talking at the front.

@@ -65,11 +65,11 @@ TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByAnEdgeOfTheScreen) {
 // front as they do at 16:9: the lowest of them stands about as far above the
 // bottom of what shows of the counter as on the design screen, not high up
 // with a band of bare counter under it.
-TEST_F(CounterOnScreen, TheLowestStationStandsAtTheCountersFrontOnEveryHeight) {
+TEST_F(CounterOnScreen, TheLowestStationStandsAtTheCountersFrontOnEveryShape) {
     // How far above the bottom the front row's feet may stand: their ground shadows and the counter's lip.
     constexpr float kFrontGap = 40;
     for (const test::StallPanel& stall : StallPanels()) {
-        for (glm::vec2 shape : {glm::vec2(1334, 750), glm::vec2(1334, 834), glm::vec2(1334, 1000)}) {
+        for (glm::vec2 shape : test::kScreenShapes) {
             grades.clear();
             everyGrade = 3;
             engine::Object& panel = OpenPanel(stall, shape, false);
