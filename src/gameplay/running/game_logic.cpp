@@ -119,7 +119,8 @@ void GameLogic::OnCreate() {
     }
     Current() = engine::Ref<GameLogic>(this);
     mainCamera.Reset(effects::MainCamera(world()));
-    // Before the kitchen's own parts start and keep where they stand.
+    // Seated now, before the kitchen's parts start and note where they stand
+    // (a visitor's slide brings the counter back there).
     kit::SeatKitchenOnScreenBottom(object());
     isBuHuiKaoHu = data.isBuHuiKaoHu;
     isInstantMake = data.isInstantMake;
