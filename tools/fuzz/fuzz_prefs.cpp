@@ -1,7 +1,11 @@
 // A preference file's bytes, as a damaged disk or an old copy may leave it:
 // the store opens it, or sets it aside and starts afresh, and then reads and
-// writes as usual.
+// writes as usual. The store syncs its file to the disk as it opens and
+// closes it, so the folder is made in memory (/dev/shm) where there is one;
+// the log, which names every file set aside, is kept quiet.
 #include "engine/prefs/pref_store.h"
+
+#include "engine/scene/log.h"
 
 #include <unistd.h>
 
@@ -14,7 +18,11 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-prefs-XXXXXX").string();
+        std::error_code none;
+        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", none)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "fuzz-prefs-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         return std::filesystem::path(pattern);
     }();
@@ -22,6 +30,11 @@ const std::filesystem::path& Folder() {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::log::SetQuiet(true);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& folder = Folder();
