@@ -1,8 +1,10 @@
 // A preference file's bytes, as a damaged disk or an old copy may leave it:
 // the store opens it, or sets it aside and starts afresh, and then reads and
-// writes as usual. The store syncs its file to the disk as it opens and
-// closes it, so the folder is made in memory (/dev/shm) where there is one;
-// the log, which names every file set aside, is kept quiet.
+// writes as usual. The store syncs its file as it opens and closes it, so the
+// folder is made in memory where there is one (scratch_folder.h); the log,
+// which names every file set aside, is kept quiet.
+#include "scratch_folder.h"
+
 #include "engine/prefs/pref_store.h"
 
 #include "engine/scene/log.h"
@@ -18,11 +20,7 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::error_code none;
-        std::filesystem::path base = std::filesystem::is_directory("/dev/shm", none)
-                                         ? std::filesystem::path("/dev/shm")
-                                         : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "fuzz-prefs-XXXXXX").string();
+        std::string pattern = (fuzz::ScratchFolder() / "fuzz-prefs-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         return std::filesystem::path(pattern);
     }();
