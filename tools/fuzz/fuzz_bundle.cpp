@@ -8,8 +8,6 @@
 
 #include "engine/assets/bundle_file.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,16 +17,9 @@
 
 namespace {
 
-// The file each input is written to, removed when the run ends.
 const std::filesystem::path& FilePath() {
-    static const struct Scratch {
-        std::filesystem::path path = fuzz::ScratchFolder() / ("fuzz_bundle." + std::to_string(getpid()));
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
-    } scratch;
-    return scratch.path;
+    static const std::filesystem::path path = fuzz::ScratchFolderOf("fuzz_bundle") / "input";
+    return path;
 }
 
 void Write(const uint8_t* data, size_t size) {

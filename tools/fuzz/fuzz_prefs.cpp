@@ -6,28 +6,12 @@
 #include "scratch_folder.h"
 
 #include "engine/prefs/pref_store.h"
-
 #include "engine/scene/log.h"
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-namespace {
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (fuzz::ScratchFolder() / "fuzz-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::SetQuiet(true);
@@ -35,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto& folder = Folder();
+    const auto& folder = fuzz::ScratchFolderOf("fuzz_prefs");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::remove(entry.path());
     {

@@ -10,8 +10,6 @@
 #include "framework/config/app_context.h"
 #include "platform/backend/payload_cipher.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,9 +22,7 @@ namespace {
 // can be, as it writes for many inputs.
 engine::PrefStore& Store() {
     static const std::unique_ptr<engine::PrefStore> store = [] {
-        std::string pattern = (fuzz::ScratchFolder() / "fuzz-config-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        auto opened = std::make_unique<engine::PrefStore>(std::filesystem::path(pattern));
+        auto opened = std::make_unique<engine::PrefStore>(fuzz::ScratchFolderOf("fuzz_server_config"));
         if (!opened->usable()) std::abort();
         return opened;
     }();

@@ -12,29 +12,10 @@
 
 #include "engine/scene/log.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <string_view>
-
-namespace {
-
-// The file each input is written to, removed when the run ends.
-const std::filesystem::path& FilePath() {
-    static const struct Scratch {
-        std::filesystem::path path = fuzz::ScratchFolder() / ("fuzz_settings." + std::to_string(getpid()));
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
-    } scratch;
-    return scratch.path;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A file that other users may read is warned about on every input.
@@ -54,12 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const platform::StartupError&) {  // NOLINT(bugprone-empty-catch): the refusal expected
     }
 
+    static const std::filesystem::path path = fuzz::ScratchFolderOf("fuzz_settings") / "settings.ini";
     {
-        std::ofstream file(FilePath(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(text.data(), std::streamsize(text.size()));
     }
     try {
-        (void)platform::backend::ReadBackendSettings(FilePath());
+        (void)platform::backend::ReadBackendSettings(path);
     } catch (const platform::StartupError&) {  // NOLINT(bugprone-empty-catch): the refusal expected
     }
     return 0;
