@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,9 +28,11 @@ struct GameTables {
     engine::Json chapters;
 };
 
-// The game's own trees, read once from its story bundle as the game reads them.
-const GameTables& Game() {
-    static const GameTables tables = [] {
+// The game's own trees, read once from its story bundle as the game reads them. Each input's
+// tree is swapped in and out again rather than the whole set copied, which would cost more than
+// reading it.
+GameTables& Game() {
+    static GameTables tables = [] {
         auto tree = [](std::string_view name) {
             auto asset = std::static_pointer_cast<const engine::DataAsset>(
                 fuzz::GameLibrary().LoadFrom(StoryTables::kBundle, name, engine::DataAsset::kKind));
@@ -44,6 +47,17 @@ const GameTables& Game() {
     return tables;
 }
 
+// The game's tree that the input takes the place of: the visitor it names, or the chapter
+// list; none when it names a visitor the game has no table of.
+engine::Json* PlaceOf(const engine::Json& tree) {
+    GameTables& game = Game();
+    auto visitor = tree.is_object() ? tree.find("visitor") : tree.end();
+    if (visitor == tree.end()) return &game.chapters;
+    for (auto& own : game.visitors)
+        if (own["visitor"] == *visitor) return &own;
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -54,28 +68,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto tree = fuzz::TreeOf(data, size);
     if (!tree) return 0;
-    GameTables tables = Game();
-    auto visitor = tree->is_object() ? tree->find("visitor") : tree->end();
-    if (visitor == tree->end()) {
-        tables.chapters = std::move(*tree);
-    } else {
-        bool replaced = false;
-        for (auto& own : tables.visitors) {
-            if (own["visitor"] == *visitor) {
-                own = *tree;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) tables.visitors.push_back(std::move(*tree));
-    }
+    GameTables& game = Game();
+    engine::Json* place = PlaceOf(*tree);
+    if (place)
+        std::swap(*place, *tree);
+    else
+        game.visitors.push_back(std::move(*tree));
     try {
-        auto read = StoryTables::FromTrees(tables.visitors, tables.chapters);
+        auto read = StoryTables::FromTrees(game.visitors, game.chapters);
         for (int t = 0; t <= story::kVisitorCount + 1; ++t) {
             const auto& table = read->Of(story::NpcType(t));
             for (const auto& row : table.chapters) (void)table.Find(row.chapter);
         }
     } catch (const engine::DataError&) {  // NOLINT(bugprone-empty-catch): the refusal expected
     }
+    if (place)
+        std::swap(*place, *tree);
+    else
+        game.visitors.pop_back();
     return 0;
 }
