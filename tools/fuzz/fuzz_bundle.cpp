@@ -2,10 +2,11 @@
 // bundle whose entries lie inside it, or an AssetError; never a read outside
 // the bytes. The file opened is then damaged (a byte changed, its end cut, as
 // the input's first bytes say) and every entry read again: each gives the
-// bytes it gave before or an AssetError, never other bytes.
-#include "engine/assets/bundle_file.h"
+// bytes it gave before or an AssetError, never other bytes. The file is
+// written in memory where it can be (scratch_folder.h).
+#include "scratch_folder.h"
 
-#include <unistd.h>
+#include "engine/assets/bundle_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,17 +17,9 @@
 
 namespace {
 
-// The file each input is written to, removed when the run ends.
 const std::filesystem::path& FilePath() {
-    static const struct Scratch {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("fuzz_bundle." + std::to_string(getpid()));
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
-    } scratch;
-    return scratch.path;
+    static const std::filesystem::path path = fuzz::ScratchFolderOf("fuzz_bundle") / "input";
+    return path;
 }
 
 void Write(const uint8_t* data, size_t size) {

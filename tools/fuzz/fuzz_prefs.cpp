@@ -1,30 +1,25 @@
 // A preference file's bytes, as a damaged disk or an old copy may leave it:
 // the store opens it, or sets it aside and starts afresh, and then reads and
-// writes as usual.
-#include "engine/prefs/pref_store.h"
+// writes as usual. The store syncs its file as it opens and closes it, so the
+// folder is made in memory where there is one (scratch_folder.h); the log,
+// which names every file set aside, is kept quiet.
+#include "scratch_folder.h"
 
-#include <unistd.h>
+#include "engine/prefs/pref_store.h"
+#include "engine/scene/log.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::log::SetQuiet(true);
+    return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto& folder = Folder();
+    const auto& folder = fuzz::ScratchFolderOf("fuzz_prefs");
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         std::filesystem::remove(entry.path());
     {

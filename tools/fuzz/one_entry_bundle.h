@@ -31,9 +31,9 @@ inline void PutText(std::vector<uint8_t>& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-// A bundle of the one entry `kEntry`, with no checksum to match.
+// A bundle of the one entry `entry`, with no checksum to match.
 inline std::vector<uint8_t> OneEntryBundle(std::string_view kind, uint32_t memorySize,
-                                           std::span<const uint8_t> bytes) {
+                                           std::span<const uint8_t> bytes, std::string_view entry = kEntry) {
     namespace format = engine::bundle;
     std::vector<uint8_t> out;
     PutText(out, format::kMagic);
@@ -42,8 +42,8 @@ inline std::vector<uint8_t> OneEntryBundle(std::string_view kind, uint32_t memor
     Put(out, 1, 4);
     Put(out, kind.size(), 1);
     PutText(out, kind);
-    Put(out, kEntry.size(), 2);
-    PutText(out, kEntry);
+    Put(out, entry.size(), 2);
+    PutText(out, entry);
     Put(out, memorySize, 4);
     Put(out, 0, 8);
     Put(out, bytes.size(), 8);
@@ -76,10 +76,13 @@ inline engine::AssetLibrary& GameLibrary() {
     return *library;
 }
 
-// The bundle `kBundle` of one entry of that kind, adopted by the library; the caller closes it.
-inline void AdoptOneEntry(std::string_view kind, uint32_t memorySize, std::span<const uint8_t> bytes) {
-    GameLibrary().AdoptBundle(kBundle, engine::BundleFile::FromBytes(OneEntryBundle(kind, memorySize, bytes),
-                                                                     0, std::string(kBundle)));
+// The bundle `bundle` of one entry of that kind, adopted by the library in place of any
+// of the game's of that name; the caller closes it.
+inline void AdoptOneEntry(std::string_view kind, uint32_t memorySize, std::span<const uint8_t> bytes,
+                          std::string_view bundle = kBundle, std::string_view entry = kEntry) {
+    GameLibrary().AdoptBundle(bundle,
+                              engine::BundleFile::FromBytes(OneEntryBundle(kind, memorySize, bytes, entry), 0,
+                                                            std::string(bundle)));
 }
 
 // A packed tree as an entry of that kind, read by the library with the loader registered

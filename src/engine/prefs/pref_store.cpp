@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +140,12 @@ PrefStore::Opened PrefStore::TryOpen(PrefSync sync, std::string& reason) {
     }
     if (!columns.empty() && columns != "key type value ") {
         reason = "not a preferences file: its table has the columns " + columns;
+        return Opened::Damaged;
+    }
+    // A header naming a newer way of writing the file opens it read-only, although the file
+    // itself may be written: kept, it would refuse every write of every run from now on.
+    if (sqlite3_db_readonly(db_, "main") == 1 && access(path_.c_str(), W_OK) == 0) {
+        reason = "its header names a format this library cannot write";
         return Opened::Damaged;
     }
 

@@ -66,15 +66,14 @@ public:
     Node Child(const std::string& key) const { return Node(value_.at(key), Join(key), where_); }
 
     int Int(int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const {
-        long long v = 0;
-        if (value_.is_number_integer()) {
-            v = value_.get<long long>();
-        } else if (value_.is_number_float() && std::floor(value_.get<double>()) == value_.get<double>()) {
-            v = static_cast<long long>(value_.get<double>());
-        } else {
-            Fail("expected a whole number, found " + engine::Describe(value_));
-        }
-        if (v < min || v > max) Fail(fmt::format("{} is out of range {} to {}", v, min, max));
+        bool whole = value_.is_number_integer() ||
+                     (value_.is_number_float() && std::floor(value_.get<double>()) == value_.get<double>());
+        if (!whole) Fail("expected a whole number, found " + engine::Describe(value_));
+        // Held to the range as a double, which holds every int exactly: a number beyond 64 bits
+        // has no integer to be cast to, and a count beyond 63 would wrap to a negative one.
+        double v = value_.get<double>();
+        if (v < min || v > max)
+            Fail(fmt::format("{} is out of range {} to {}", engine::Describe(value_), min, max));
         return static_cast<int>(v);
     }
     float Seconds() const {

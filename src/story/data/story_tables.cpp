@@ -14,7 +14,11 @@ namespace {
 using engine::DataError;
 using engine::Json;
 
-std::string Where(const Json& node) { return node.is_object() ? node.value("#src", "?") : "?"; }
+// Where the packer found the node; "?" when it does not say, as in a node that is no map.
+std::string Where(const Json& node) {
+    auto src = node.find("#src");
+    return src != node.end() && src->is_string() ? src->get<std::string>() : "?";
+}
 
 [[noreturn]] void Fail(const Json& node, std::string_view key, std::string_view what) {
     throw DataError(fmt::format("{}: {}: {}", Where(node), key, what));

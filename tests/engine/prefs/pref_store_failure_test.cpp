@@ -147,6 +147,14 @@ const Damage kDamages[] = {
          bytes.replace(44, 4, std::string("\0\x01\0\x53", 4));  // the schema format, 1 to 4 when sound
          test::WriteFile(file, bytes);
      }},
+    {"NewerWriteFormat",
+     [](const std::filesystem::path& file) {
+         WriteSomePrefs(file.parent_path());
+         std::string bytes = test::ReadFile(file);
+         ASSERT_GT(bytes.size(), 100u);
+         bytes[18] = '\x27';  // the format for writing, 1 or 2 when this library may write the file
+         test::WriteFile(file, bytes);
+     }},
 };
 
 class DamagedPrefs : public test::PrefFolder, public testing::WithParamInterface<Damage> {};

@@ -160,6 +160,7 @@ TEST(LevelTableFaults, NameTheFileTheLineAndTheKey) {
         {"unknown key", [](Json& t) { t["levels"][3]["speed"] = 2; }, "levels[3].speed"},
         {"level outside the store", [](Json& t) { t["levels"][1]["level"] = 126; }, "levels[1].level"},
         {"level twice", [](Json& t) { t["levels"][2]["level"] = 102; }, "levels[2].level"},
+        {"level beyond every integer", [](Json& t) { t["levels"][2]["level"] = 8e103; }, "levels[2].level"},
         {"missing next", [](Json& t) { t["levels"][4].erase("next"); }, "levels[4].next"},
         {"no such next level", [](Json& t) { t["levels"][4]["next"] = 130; }, "levels[4].next"},
         {"dish of no store", [](Json& t) { t["levels"][0]["dishes"][0] = 15; }, "levels[0].dishes[0]"},
