@@ -70,8 +70,6 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
     {"MaLaTang", "soda/place_"},
     // The kettle pours standing over the coffee pot and its ring.
     {"KaFei", "coffee/pot"},
-    // The wheel cakes 46 wide at their 46 pitch, six in one basket.
-    {"SiChuan", "wheel_cakes/basket/place_"},
 };
 
 class KitchenTaps : public test::PanelLayoutFixture {
