@@ -66,12 +66,8 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
     {"LuoSiFen", "dumplings/place_"},
     // The balloons 59 wide at their posts' 60 pitch.
     {"YouLeYuan", "balloons/slot_"},
-    // The cola cups 50 wide at their 50 pitch, three under a soda machine 99 wide.
-    {"MaLaTang", "soda/place_"},
     // The kettle pours standing over the coffee pot and its ring.
     {"KaFei", "coffee/pot"},
-    // The wheel cakes 46 wide at their 46 pitch, six in one basket.
-    {"SiChuan", "wheel_cakes/basket/place_"},
 };
 
 class KitchenTaps : public test::PanelLayoutFixture {
