@@ -51,8 +51,6 @@ struct CrowdedInPlay {
     std::string_view store, path;
 };
 constexpr CrowdedInPlay kCrowdedInPlay[] = {
-    // The beer cups 77 wide at a 78 pitch.
-    {"ShaoKao", "beer/tap_"},
     // The river plates 56 wide at a 57 pitch in the basket: wider plates need a larger basket,
     // and a larger basket reaches up into the river plate over it and down into the sources.
     {"N2", "river/basket/slot_"},
