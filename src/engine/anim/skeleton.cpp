@@ -399,7 +399,22 @@ void Skeleton::Refresh() {
     } else {
         AwaitPicture();
     }
-    TellHandlers<UIChangeHandler>(object(), [](UIChangeHandler& h) { h.OnDidApplyAnimationProperties(); });
+    if (HeardByComponents())
+        TellHandlers<UIChangeHandler>(object(),
+                                      [](UIChangeHandler& h) { h.OnDidApplyAnimationProperties(); });
+}
+
+// Asked again only when the object's components change: casting each of them was most of what a
+// refresh of a resting pose cost.
+bool Skeleton::HeardByComponents() {
+    uint64_t version = object().componentsVersion();
+    if (hearersCheckedAt_ != version) {
+        hearersCheckedAt_ = version;
+        heard_ = std::ranges::any_of(object().components(), [](const std::unique_ptr<Component>& c) {
+            return dynamic_cast<UIChangeHandler*>(c.get()) != nullptr;
+        });
+    }
+    return heard_;
 }
 
 // Whether an object of the game's hangs on a bone or a slot: it must follow the pose each frame.
@@ -444,6 +459,20 @@ void Skeleton::ShowPendingPictures() {
     }
     listed.clear();
     if (Awaiting().skeletons.empty()) Awaiting().skeletons.swap(listed);  // keeps the room it had
+}
+
+void Skeleton::ShowPendingPicturesUnder(std::span<const Object* const> roots) {
+    // The rest stay listed for the drawing; a skeleton shown here is skipped there.
+    const std::vector<Ref<Skeleton>>& listed = Awaiting().skeletons;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        Skeleton* skeleton = listed[i].get();
+        if (!skeleton || !skeleton->pictureDue_) continue;
+        for (const Object* o = &skeleton->object(); o; o = o->parent()) {
+            if (std::ranges::find(roots, o) == roots.end()) continue;
+            skeleton->ShowPicture();
+            break;
+        }
+    }
 }
 
 std::shared_ptr<const Sprite> Skeleton::FindPicture(std::string_view name) {

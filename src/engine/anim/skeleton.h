@@ -38,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -152,6 +153,9 @@ public:
     // Puts the bones, slots and pictures of every skeleton whose pose moved since they were shown
     // where the pose has them; the drawing code calls it before it draws.
     static void ShowPendingPictures();
+    // The same for the skeletons on `roots` or below them alone: a look at where a few objects
+    // stand between drawings leaves the rest of the scene's pictures to the drawing.
+    static void ShowPendingPicturesUnder(std::span<const Object* const> roots);
 
 protected:
     void OnCreate() override;
@@ -188,6 +192,7 @@ private:
     void Evaluate();
     void EvaluateIfDue();
     bool CarriesRiders() const;
+    bool HeardByComponents();
     void AwaitPicture();
     void ShowPicture();
     const ClipBinding& BindingFor(const AnimationClip& clip);
@@ -203,6 +208,10 @@ private:
     bool pictureDue_ = false;             // the pose has moved since the bones and slots showed it
     std::string skinAsRefreshed_;         // the skin as the tracks last moved, for a pose due
     bool awaitingPicture_ = false;        // listed for ShowPendingPictures
+    // Whether a component beside the skeleton hears of what it animates, as of the object's
+    // components of that version.
+    std::optional<uint64_t> hearersCheckedAt_;
+    bool heard_ = false;
     // What pose_ was last worked out from, while it still shows just that.
     struct PoseSource {
         const Rig* rig = nullptr;

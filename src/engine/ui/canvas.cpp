@@ -60,10 +60,10 @@ glm::vec2 Canvas::ScreenToWorld(glm::vec2 screenPixel) const {
     return glm::vec2(screenPixel.x - screen.x * 0.5f, screen.y * 0.5f - screenPixel.y) / scaleFactor();
 }
 
-glm::vec2 Canvas::WorldToScreen(glm::vec2 worldPoint) const {
-    glm::vec2 screen(ScreenSize());
-    glm::vec2 p = worldPoint * scaleFactor();
-    return {p.x + screen.x * 0.5f, screen.y * 0.5f - p.y};
+glm::vec2 Canvas::WorldToScreen(glm::vec2 worldPoint) const { return WorldToScreenMapping()(worldPoint); }
+
+Canvas::ScreenMapping Canvas::WorldToScreenMapping() const {
+    return {glm::vec2(ScreenSize()), scaleFactor()};
 }
 
 std::vector<Canvas*> Canvas::SortedCanvases(World& world) {

@@ -41,6 +41,17 @@ public:
     // Screen pixels (origin top left) to this canvas's world space (design units, y up), and back.
     glm::vec2 ScreenToWorld(glm::vec2 screenPixel) const;
     glm::vec2 WorldToScreen(glm::vec2 worldPoint) const;
+    // The same mapping for the screen as it is now, for many points: finding the scale is the
+    // dearer part.
+    struct ScreenMapping {
+        glm::vec2 screen;
+        float scale = 1;
+        glm::vec2 operator()(glm::vec2 worldPoint) const {
+            glm::vec2 p = worldPoint * scale;
+            return {p.x + screen.x * 0.5f, screen.y * 0.5f - p.y};
+        }
+    };
+    ScreenMapping WorldToScreenMapping() const;
     // The order in which canvases draw and are hit: lowest sorting order first.
     static std::vector<Canvas*> SortedCanvases(World& world);
 

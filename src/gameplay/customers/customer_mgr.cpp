@@ -8,6 +8,7 @@
 #include "gameplay/customers/see_through.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/sound.h"
+#include "gameplay/panel/in_use_prop_ui.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
 
@@ -108,7 +109,15 @@ void CustomerMgr::OnDestroy() {
 }
 
 // After the walks have moved for this frame, and the prop bar has taken its place.
-void CustomerMgr::LateUpdate() { FadeOverWalkers(*this, float(world().clock().deltaTime)); }
+void CustomerMgr::LateUpdate() {
+    if (!propBarLooked_) {
+        // The bar stands in the panel beside the kitchen, whose search is long for every frame.
+        propBarLooked_ = true;
+        if (const engine::Object* panel = object().parent())
+            propBar_ = engine::Ref<InUsePropUI>(panel->GetInChildren<InUsePropUI>(true));
+    }
+    FadeOverWalkers(*this, propBar_.get(), float(world().clock().deltaTime));
+}
 
 void CustomerMgr::LoadConditions() {
     if (opening().loadConditions) {

@@ -24,6 +24,7 @@ class Template;
 
 namespace gameplay {
 
+class InUsePropUI;
 class NormalCustomer;
 
 // What the story and the goals bring to the opening of a level. Until the
@@ -79,6 +80,9 @@ protected:
 private:
     void LoadConditions();
     std::vector<CustomerSeat> FreeSeats() const;
+
+    engine::Ref<InUsePropUI> propBar_;  // the panel's, looked for once
+    bool propBarLooked_ = false;
 };
 
 }  // namespace gameplay

@@ -13,22 +13,36 @@ namespace gameplay {
 
 using framework::ui::PixelBox;
 
-void AddRect(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
+namespace {
+
+void AddMappedRect(const engine::Object& object, const engine::Canvas::ScreenMapping& toScreen,
+                   std::optional<PixelBox>& box) {
     const engine::RectTransform* rect = object.rect();
     if (!rect) return;
     for (const glm::vec3& corner : rect->WorldCorners()) {
-        glm::vec2 pixel = canvas.WorldToScreen(glm::vec2(corner));
+        glm::vec2 pixel = toScreen(glm::vec2(corner));
         if (!box) box = PixelBox{pixel, pixel};
         box->low = glm::min(box->low, pixel);
         box->high = glm::max(box->high, pixel);
     }
 }
 
-void AddDrawn(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
+void AddMappedDrawn(const engine::Object& object, const engine::Canvas::ScreenMapping& toScreen,
+                    std::optional<PixelBox>& box) {
     if (!object.activeInHierarchy()) return;
     if (const auto* graphic = object.Get<engine::Graphic>(); graphic && graphic->enabled())
-        AddRect(object, canvas, box);
-    for (const auto& child : object.children()) AddDrawn(*child, canvas, box);
+        AddMappedRect(object, toScreen, box);
+    for (const auto& child : object.children()) AddMappedDrawn(*child, toScreen, box);
+}
+
+}  // namespace
+
+void AddRect(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
+    AddMappedRect(object, canvas.WorldToScreenMapping(), box);
+}
+
+void AddDrawn(const engine::Object& object, const engine::Canvas& canvas, std::optional<PixelBox>& box) {
+    AddMappedDrawn(object, canvas.WorldToScreenMapping(), box);
 }
 
 const engine::Object* FaceOf(const CustomerBase& customer) {

@@ -74,29 +74,36 @@ struct Fading {
 
 }  // namespace
 
-void FadeOverWalkers(const CustomerMgr& row, float seconds) {
+void FadeOverWalkers(const CustomerMgr& row, const InUsePropUI* bar, float seconds) {
     const auto* canvas = row.object().GetInParent<engine::Canvas>();
     if (!canvas) return;
     std::vector<const CustomerBase*> people;
     for (const auto& child : row.object().children())
         if (const auto* person = child->Get<CustomerBase>(); person && person->object().activeInHierarchy())
             people.push_back(person);
+    std::vector<engine::Object*> faded;
+    for (const CustomerBase* person : people)
+        if (!person->passing() && person->isOrderShowing()) faded.push_back(&person->orderRoot->object());
+    if (bar)
+        for (engine::Object* button : PropButtons(*bar))
+            if (button->activeInHierarchy()) faded.push_back(button);
+    std::vector<const CustomerBase*> walkers;
+    for (const CustomerBase* person : people)
+        if (person->passing() && FaceOf(*person)) walkers.push_back(person);
     std::vector<PixelBox> faces;
-    for (const CustomerBase* person : people) {
-        const engine::Object* face = person->passing() ? FaceOf(*person) : nullptr;
-        if (!face) continue;
-        if (faces.empty()) engine::Skeleton::ShowPendingPictures();
-        std::optional<PixelBox> box;
-        AddDrawn(*face, *canvas, box);
-        if (box) faces.push_back(*box);
+    if (!walkers.empty()) {
+        // The faces and what may cover them as they will be drawn; the kitchen's pictures wait.
+        std::vector<const engine::Object*> shown(faded.begin(), faded.end());
+        for (const CustomerBase* walker : walkers) shown.push_back(&walker->walkAnim->object());
+        engine::Skeleton::ShowPendingPicturesUnder(shown);
+        for (const CustomerBase* walker : walkers) {
+            std::optional<PixelBox> box;
+            AddDrawn(*FaceOf(*walker), *canvas, box);
+            if (box) faces.push_back(*box);
+        }
     }
     Fading fading{*canvas, faces, kLead * canvas->scaleFactor(), seconds};
-    for (const CustomerBase* person : people)
-        if (!person->passing() && person->isOrderShowing()) fading.Over(person->orderRoot->object());
-    const engine::Object* panel = row.object().parent();
-    if (const auto* bar = panel ? panel->GetInChildren<InUsePropUI>() : nullptr)
-        for (engine::Object* button : PropButtons(*bar))
-            if (button->activeInHierarchy()) fading.Over(*button);
+    for (engine::Object* shown : faded) fading.Over(*shown);
 }
 
 }  // namespace gameplay

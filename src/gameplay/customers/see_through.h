@@ -9,12 +9,13 @@
 namespace gameplay {
 
 class CustomerMgr;
+class InUsePropUI;
 
 // How far a bubble or button fades: its dishes and pictures still read.
 inline constexpr float kSeeThroughAlpha = 1.0f / 3;
 
-// Steps each bubble and button of the row's panel towards its alpha for this
-// frame, `seconds` after the last.
-void FadeOverWalkers(const CustomerMgr& row, float seconds);
+// Steps each bubble of the row and button of its panel's prop bar (none
+// without one) towards its alpha for this frame, `seconds` after the last.
+void FadeOverWalkers(const CustomerMgr& row, const InUsePropUI* bar, float seconds);
 
 }  // namespace gameplay

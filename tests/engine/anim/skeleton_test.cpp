@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/character_model.h"
+#include "engine/scene/hierarchy_events.h"
 #include "engine/scene/world.h"
 #include "support/expect_errors.h"
 
@@ -104,6 +105,38 @@ TEST_F(SkeletonTest, BonesAndSlotsStandWhereThePoseHasThemOnceDrawnAskedForOrRid
     Run(2);
     EXPECT_NEAR(body->transform().localPosition().x, 9, 1e-4) << "a rider's bones follow each frame";
     EXPECT_NEAR(eye->transform().localPosition().x, 9 + eyeFromBody, 1e-4);
+}
+
+// Showing the pictures under some objects leaves every other skeleton's for the drawing.
+TEST_F(SkeletonTest, PicturesShownUnderSomeObjectsLeaveTheRestPending) {
+    Object& row = world.CreateObject("row");
+    object.SetParent(&row);
+    Object& twin = world.CreateObject("twin");
+    twin.Add<Skeleton>().SetRig(skeleton().rig, skeleton().clips);
+    Object* body = skeleton().Bone("body");
+    Object* twinBody = twin.Get<Skeleton>()->Bone("body");
+    skeleton().Play("step");
+    twin.Get<Skeleton>()->Play("step");
+    Run(5);
+    const Object* roots[] = {&row};
+    Skeleton::ShowPendingPicturesUnder(roots);
+    EXPECT_NEAR(body->transform().localPosition().x, 5, 1e-4);
+    EXPECT_FLOAT_EQ(twinBody->transform().localPosition().x, 0) << "not under the row";
+    Skeleton::ShowPendingPictures();
+    EXPECT_NEAR(twinBody->transform().localPosition().x, 5, 1e-4);
+}
+
+// A component that hears of each pose, added once the skeleton has refreshed without one, hears too.
+TEST_F(SkeletonTest, AListenerAddedLaterHearsOfEachPose) {
+    struct Listener : Component, UIChangeHandler {
+        int heard = 0;
+        void OnDidApplyAnimationProperties() override { ++heard; }
+    };
+    skeleton().Play("talk");
+    Run(2);
+    auto& listener = object.Add<Listener>();
+    Run(3);
+    EXPECT_EQ(listener.heard, 3);
 }
 
 TEST_F(SkeletonTest, AnAddedClipEventFiresForThisSkeletonOnlyAndWhatPlaysGoesOn) {
