@@ -77,7 +77,9 @@ bool Shelf::Take(DoneBase& dish) {
     auto& placed = dish.transform();
     float seconds = glm::length(glm::vec2(placed.localPosition())) / kShelfSlideSpeed;
 
-    // One slide a slot, bound to the dish that goes there.
+    // One slide a slot, bound to the dish that goes there. The dish kept its
+    // size as it changed parents and comes to the slot's own as it slides, so
+    // that it lands as large as it stays rather than snapping at the bounce.
     actionNodes.resize(Slots().size());
     auto& slide = actionNodes[*free];
     if (!slide) slide = std::make_unique<actions::CCNode>();
@@ -87,7 +89,8 @@ bool Shelf::Take(DoneBase& dish) {
     engine::Ref<Shelf> self(this);
     slide->RunAction(actions::CCSequence::Create(
         actions::CCSpawn::Create(std::make_shared<actions::CCMoveTo>(seconds, actions::CCPoint{0, 0}),
-                                 std::make_shared<actions::CCRotateTo>(seconds, 0.0f)),
+                                 std::make_shared<actions::CCRotateTo>(seconds, 0.0f),
+                                 std::make_shared<actions::CCScaleTo>(seconds, 1.0f)),
         std::make_shared<actions::CCDelayTime>(0.1f), std::make_shared<actions::CCCallFunc>([landed, self] {
             if (landed && self) self->foodMoveFinished(*landed);
         })));
