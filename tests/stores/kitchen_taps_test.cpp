@@ -56,16 +56,9 @@ constexpr CrowdedInPlay kCrowdedInPlay[] = {
     // The river plates 56 wide at a 57 pitch in the basket: wider plates need a larger basket,
     // and a larger basket reaches up into the river plate over it and down into the sources.
     {"N2", "river/basket/slot_"},
-    // The tea cups 76 wide at a 78 pitch: the naan pit beside them, its trays and the woks after
-    // it leave no room to respace the row clear of the screen's side; the soup bowls 70 wide at a
-    // 70 pitch: between the skewer plates and the prop bar there are 211 units for the three.
-    {"XinJiang", "tea/machine_"},
-    {"XinJiang", "soup/place_"},
     // The tea cups 57 wide at a 58 pitch; the dumpling dishes 71 at a 72 pitch.
     {"LuoSiFen", "tea/place_"},
     {"LuoSiFen", "dumplings/place_"},
-    // The balloons 59 wide at their posts' 60 pitch.
-    {"YouLeYuan", "balloons/slot_"},
     // The cola cups 50 wide at their 50 pitch, three under a soda machine 99 wide.
     {"MaLaTang", "soda/place_"},
     // The kettle pours standing over the coffee pot and its ring.
