@@ -1,5 +1,5 @@
 // What fills the screen behind and around the play reaches every edge of the
-// screen shapes the game meets (16:9, 4:3, 21:9 and as wide as 1600 x 500, in
+// screen shapes the game meets (16:9, 4:3, 16:10, 21:9 and as wide as 1600 x 500, in
 // the canvas's units), so that no plain strip shows at a side or at the bottom: each
 // kitchen's street, its awning and its counter, and the counter in front of a
 // story visitor talking at the front.
@@ -59,8 +59,10 @@ TEST_F(BackdropCover, EveryKitchensStreetAwningAndCounterReachTheScreensEdges) {
 // Each visitor walks or rises to its seat and steps up to the front to talk,
 // as in a level, while the stall's counter slides away behind it; its own
 // counter must then take the stall's place down to the screen's bottom, or the
-// street shows under it.
+// street shows under it, and the bubble of its first line lies on that
+// counter, under its face, on a taller screen as on the design one.
 TEST_F(BackdropCover, EveryVisitorsCounterAtTheFrontReachesTheSidesAndTheBottom) {
+    int spoken = 0;
     for (glm::vec2 shape : test::kScreenShapes) {
         engine::Object& panel = OpenPanel(StallPanels().front(), shape, false);
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
@@ -93,12 +95,27 @@ TEST_F(BackdropCover, EveryVisitorsCounterAtTheFrontReachesTheSidesAndTheBottom)
             ASSERT_NE(counter, nullptr);
             Area board = DrawnArea(*counter, "counter");
             EXPECT_EQ(ShortOf(board, shape, false, true), "") << board.Where();
+            // Its first line, its own or the keeper's, shows on that counter, under its face.
+            const engine::Object* bubble = nullptr;
+            for (int frame = 0; frame < 60 * 3 && !bubble; ++frame) {
+                Frame();
+                for (const char* speaker : {"npc_box", "boss_box"})
+                    if (const engine::Object* box = panel.FindDeep(speaker); box && box->activeInHierarchy())
+                        bubble = box;
+            }
+            const engine::Object* face = visitor.FindDeep("head");
+            if (bubble && face) {
+                ++spoken;
+                Area said = AreaOf(*bubble, "the bubble"), head = DrawnArea(*face, "the face");
+                EXPECT_LE(said.high.y, head.low.y + 1) << said.Where() << " covers " << head.Where();
+            }
             world.DestroyNow(visitor);
             Send(gamecore::GameEvent::NPC_Go_Back);  // the stall's counter back for the next
             Wait(1);
         }
         ClosePanel(panel);
     }
+    EXPECT_GT(spoken, 0) << "no visitor spoke at the front";
 }
 
 }  // namespace

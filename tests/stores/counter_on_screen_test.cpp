@@ -9,6 +9,7 @@
 
 #include "engine/ui/image.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,33 @@ TEST_F(CounterOnScreen, NoPictureOnTheCounterIsCutByAnEdgeOfTheScreen) {
                 }
                 ClosePanel(panel);
             }
+        }
+    }
+}
+
+// On a screen taller than the design's, the stations keep to the counter's
+// front as they do at 16:9: the lowest of them stands about as far above the
+// bottom of what shows of the counter as on the design screen, not high up
+// with a band of bare counter under it.
+TEST_F(CounterOnScreen, TheLowestStationStandsAtTheCountersFrontOnEveryShape) {
+    // How far above the bottom the front row's feet may stand: their ground shadows and the counter's lip.
+    constexpr float kFrontGap = 40;
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (glm::vec2 shape : test::kScreenShapes) {
+            grades.clear();
+            everyGrade = 3;
+            engine::Object& panel = OpenPanel(stall, shape, false);
+            std::vector<Area> pictures;
+            Pictures(*kitchen, pictures);
+            float lowest = 1e9f;
+            for (const Area& picture : pictures)
+                if (!picture.Outside(shape)) lowest = std::min(lowest, picture.low.y);
+            // What shows of the counter ends at its front or at the screen's bottom.
+            const float floor = std::max(AreaOf(*kitchen->Find("counter"), "counter").low.y, -shape.y / 2);
+            EXPECT_LE(lowest - floor, kFrontGap)
+                << "the lowest station stands " << int(lowest - floor)
+                << " units above the counter's front, in " << stall.store << " at " << test::ShapeName(shape);
+            ClosePanel(panel);
         }
     }
 }

@@ -1,5 +1,5 @@
 // The counter's customers in each kitchen, on the screen shapes the game
-// meets (16:9, 4:3, 21:9 and a window as wide as 1600 x 500, in the canvas's
+// meets (16:9, 4:3, 16:10, 21:9 and a window as wide as 1600 x 500, in the canvas's
 // units). Every kind, seated at every seat and showing its order, stands whole
 // on the screen and apart from the other seats' customers; no
 // face or bubble is covered by another seat's, by what stands on the counter

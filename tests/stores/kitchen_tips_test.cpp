@@ -5,7 +5,7 @@
 // picture (an oven drawn past its tap area, a machine behind its cups), nor,
 // for a dish, a source along the front row, and a tip in the middle row
 // moves up or down off the faces and bubbles; in every stall at its lowest
-// and highest grade, on the screen shapes the game meets (16:9, 4:3, 21:9
+// and highest grade, on the screen shapes the game meets (16:9, 4:3, 16:10, 21:9
 // and as wide as 1600 x 500).
 
 #include "stores/panel_layout.h"

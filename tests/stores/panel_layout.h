@@ -98,8 +98,9 @@ inline std::string PanelName(std::string_view key) {
 }
 
 // The canvas in units on a 16:9 screen, a 4:3 one (fitted by width), a 21:9
-// one and a window as wide as 1600 x 500.
-inline constexpr glm::vec2 kScreenShapes[] = {{1334, 750}, {1334, 1000}, {1778, 750}, {2400, 750}};
+// one, a window as wide as 1600 x 500 and a 16:10 screen (fitted by width).
+inline constexpr glm::vec2 kScreenShapes[] = {
+    {1334, 750}, {1334, 1000}, {1778, 750}, {2400, 750}, {1334, 834}};
 
 inline std::string ShapeName(glm::vec2 shape) {
     return std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y));

@@ -2,6 +2,7 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/guide/event_permeate.h"
+#include "gameplay/kit/kitchen_on_screen.h"
 
 #include "engine/anim/ease.h"
 #include "engine/input/input_events.h"
@@ -208,7 +209,13 @@ float Guide::FitBoardToTip() {
 // far as its tail still reaches the target.
 void Guide::PlaceBoard(float widened) {
     glm::vec3 at = guideData_->tipsPos;
-    if (guideData_->tipsPlace != gamecore::TipsPlace::AtTipsPos) at += BesideTarget(guideData_->tipsPlace);
+    if (guideData_->tipsPlace != gamecore::TipsPlace::AtTipsPos) {
+        at += BesideTarget(guideData_->tipsPlace);
+    } else if (const engine::Object* target = guideData_->target.get()) {
+        // The step's place is on the design screen; on a taller one the board
+        // keeps beside a target on the counter, which stands lower there.
+        at.y -= kit::CounterSeat::Drop(*target);
+    }
     tipsBoard->transform().SetLocalPosition(at);
     // A board beside the target stands clear of it at its own width already.
     if (guideData_->tipsPlace == gamecore::TipsPlace::RightOfTarget) return;

@@ -3,6 +3,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/guide_data.h"
 #include "gameplay/guide/guide_in_game.h"
+#include "gameplay/kit/kitchen_on_screen.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/localization/script_localization.h"
@@ -55,6 +56,9 @@ void InUsePropItem::RunOut() {
 }
 
 void InUsePropUI::OnStart() {
+    // The bar stands beside the last seat and the counter's last cookers, so
+    // on a taller screen it stands as low as they do.
+    kit::SeatOnScreenBottom(object());
     engine::Ref<InUsePropUI> self(this);
     if (danGaoBtn)
         danGaoBtn->onClick
@@ -187,7 +191,9 @@ bool InUsePropUI::OnCustomerWillTimeOut() {
     guide->eventType = gamecore::GuideEventType::Click;
     guide->tips = playerdata::ScriptLocalization::guide_use_dan_gao();
     glm::vec3 at = CakeOnGuide();
-    guide->tipsPos = {at.x - kCakeGuideTipLeft, at.y, 0};
+    // A step's place is one on the design screen, which the guide lowers with
+    // the cake on a taller one; the cake's place here is where it stands now.
+    guide->tipsPos = {at.x - kCakeGuideTipLeft, at.y + kit::CounterSeat::Drop(danGaoBtn->object()), 0};
     guide->isPointToLeft = false;
     guide->isForceGuide = true;
     auto ended = std::make_shared<bool>(false);

@@ -57,7 +57,8 @@ public:
     // where the screen leaves room. On a squarer screen, whose room is above the
     // customers, it rises to stand `underTop` under the screen's top edge;
     // `headroom` is how high above the screen's middle the customers and their
-    // order bubbles reach. On a screen at least `wideFrom` wide, the bar's
+    // order bubbles reach on the design screen (on a taller one they stand
+    // lower, nearer its bottom). On a screen at least `wideFrom` wide, the bar's
     // corner lies beside the kitchen, and the group steps down in front of the
     // counter there, to `besideKitchenY` in the bar. Risen, the props stand in
     // one row drawn `risenScale` times larger, as a squarer screen shows the

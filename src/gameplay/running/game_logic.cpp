@@ -3,6 +3,7 @@
 #include "gamecore/bus/game_event.h"
 #include "gamecore/level/level_factory.h"
 #include "gamecore/level/store_level.h"
+#include "gameplay/kit/kitchen_on_screen.h"
 #include "gameplay/panel/game_loading.h"
 #include "playerdata/data/user_data_mgr.h"
 #include "playerdata/progress/achievement_mgr.h"
@@ -118,6 +119,9 @@ void GameLogic::OnCreate() {
     }
     Current() = engine::Ref<GameLogic>(this);
     mainCamera.Reset(effects::MainCamera(world()));
+    // Seated now, before the kitchen's parts start and note where they stand
+    // (a visitor's slide brings the counter back there).
+    kit::SeatKitchenOnScreenBottom(object());
     isBuHuiKaoHu = data.isBuHuiKaoHu;
     isInstantMake = data.isInstantMake;
     isDoubleCoin = data.isDoubleCoin;

@@ -6,6 +6,7 @@
 #include "story/dialogue/typewriter.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/kitchen_on_screen.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/kit/tap_item.h"
 
@@ -51,6 +52,11 @@ void ShowNextArrow(engine::TweenAlpha* arrow, bool shown) {
 void NpcDuiHua::OnEnable() {
     if (bound_) return;
     bound_ = true;
+    // The visitor's and the keeper's bubbles stand under the visitor at the
+    // front, which on a taller screen stands as low as the counter; this runs
+    // before the bubbles are made, so their shake keeps to that place.
+    for (engine::Object* box : {npcRoot.get(), bossRoot.get()})
+        if (box) kit::SeatOnScreenBottom(*box);
     engine::Ref<NpcDuiHua> self(this);
     if (auto* tap = object().Get<kit::TapItem>())
         tap->tapCallBack = [self] {
