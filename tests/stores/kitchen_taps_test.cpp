@@ -51,13 +51,6 @@ struct CrowdedInPlay {
     std::string_view store, path;
 };
 constexpr CrowdedInPlay kCrowdedInPlay[] = {
-    // The tea cups 76 wide at a 78 pitch: the naan pit beside them, its trays and the woks after
-    // it leave no room to respace the row clear of the screen's side; the soup bowls 70 wide at a
-    // 70 pitch: between the skewer plates and the prop bar there are 211 units for the three.
-    {"XinJiang", "tea/machine_"},
-    {"XinJiang", "soup/place_"},
-    // The balloons 59 wide at their posts' 60 pitch.
-    {"YouLeYuan", "balloons/slot_"},
     // The kettle pours standing over the coffee pot and its ring, and once the brew is done a
     // tap on either takes it back: at rest it stands clear, but on the pot its body
     // (-576..-392, -116..38) covers the pot's top (-626..-494, -196..-28), and a lift of 88 or a
