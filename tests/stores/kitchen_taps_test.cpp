@@ -43,10 +43,8 @@ bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
 }
 
 // What a played kitchen still holds too narrow or too close, by store and a
-// part of the path of one of the things at fault, each with its width and the
-// room beside it (the pitch to its neighbour at 16:9), in units: the row it
-// stands in has no room for a fingertip's tap without respacing the row, so
-// each takes what its pitch allows.
+// part of the path of one of the things at fault, each with the measures that
+// show why it has to stay so.
 struct CrowdedInPlay {
     std::string_view store, path;
 };
