@@ -1,10 +1,13 @@
 // A batch machine of three places on a made-up dish of the running level:
 // a batch fills every empty place, and a machine that starts only when empty
-// serves its first waiting dish on a tap instead of starting.
+// serves its first waiting dish on a tap instead of starting. The empty bowls
+// under the places stand while their places are open.
 
 #include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/place_boards.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/player_data_fixture.h"
+#include "support/expect_errors.h"
 
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -126,6 +129,30 @@ TEST_F(BatchStationTest, ALessonMayPointOnlyAtTheFirstBatch) {
     EXPECT_TRUE(steamer.TryStart() && steamer.isHaveMaked);
     steamer.Reset();
     EXPECT_FALSE(steamer.isCanGuideMake()) << "empty again, but it has made a batch";
+}
+
+TEST_F(BatchStationTest, AnEmptyBowlStandsUnderEveryOpenPlaceAndLeavesItEmpty) {
+    Steamer& steamer = Make(false);
+    engine::Object& root = steamer.object();
+    std::vector<engine::Ref<engine::Object>> bowls;
+    for (int i = 0; i < 4; ++i) bowls.emplace_back(&world.CreateObject("bowl", &root));
+    steamer.itemRoots[1]->SetActive(false);
+    kit::ShowBoardsUnderOpenPlaces(bowls, steamer.itemRoots);
+    std::vector<bool> shown;
+    for (auto& bowl : bowls) shown.push_back(bowl->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}))
+        << "a closed place and one past the last hide theirs";
+
+    ASSERT_TRUE(steamer.TryStart()) << "a bowl beside its place leaves the place empty";
+    Run(1.05);
+    EXPECT_EQ(Dishes(steamer), 2u);
+    EXPECT_TRUE(bowls[0]->activeSelf()) << "the empty bowl stays under the dish";
+
+    test::ExpectErrors errors;
+    engine::Ref<engine::Object> inside(&world.CreateObject("bowl", steamer.itemRoots[2].get()));
+    kit::ShowBoardsUnderOpenPlaces({nullptr, nullptr, inside}, steamer.itemRoots);
+    ASSERT_EQ(errors.messages.size(), 1u) << "a bowl inside its place would keep the place full";
+    EXPECT_NE(errors.messages[0].find(inside->Path()), std::string::npos);
 }
 
 }  // namespace

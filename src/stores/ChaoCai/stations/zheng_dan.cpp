@@ -3,9 +3,9 @@
 #include "stores/ChaoCai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
+#include "gameplay/kit/place_boards.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/shown.h"
 
 namespace chaocai {
 namespace GameEvent = gamecore::GameEvent;
@@ -38,10 +38,10 @@ kit::BatchPlan MakeZhengDan::Describe() const {
             .hooksCustomerOrders = true};
 }
 
+// A board stands under every open place.
 void MakeZhengDan::OnCreate() {
     MachineBatchStation::OnCreate();
-    size_t shown = size_t(kEggPlaceCount.Now());
-    for (size_t i = 0; i < boardRoots.size(); ++i) SetShown(boardRoots[i], i < shown);
+    kit::ShowBoardsUnderOpenPlaces(boardRoots, itemRoots);
 }
 
 std::string DoneZhengDan::GetSendFoodNotifyID() const {

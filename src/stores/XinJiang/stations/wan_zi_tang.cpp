@@ -4,15 +4,14 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/place_boards.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/shown.h"
 
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
-using engine::SetShown;
 
 namespace {
 
@@ -49,8 +48,7 @@ kit::BatchPlan MakeWanZiTang::Describe() const {
 // An empty bowl stands under every open place.
 void MakeWanZiTang::OnCreate() {
     MachineBatchStation::OnCreate();
-    for (size_t i = 0; i < boardRoots.size() && i < itemRoots.size(); ++i)
-        SetShown(boardRoots[i], itemRoots[i] && itemRoots[i]->activeSelf());
+    kit::ShowBoardsUnderOpenPlaces(boardRoots, itemRoots);
 }
 
 void MakeWanZiTang::OnStart() {
