@@ -33,15 +33,18 @@ class Steamer : public kit::BatchStation {
 public:
     static inline gamecore::FoodType dish{};
     static inline bool onlyWhenEmpty = false;
+    static inline float places = 3;
+    std::vector<engine::Ref<engine::Object>> bowls;  // beside the places
 
     kit::BatchPlan Describe() const override {
         return {.dish = dish,
-                .places = {{}, {3, 3, 3}},
+                .places = {{}, {places, places, places}},
                 .seconds = {{}, {1, 1, 1}},
                 .onlyWhenEmpty = onlyWhenEmpty};
     }
 
 protected:
+    const std::vector<engine::Ref<engine::Object>>* Boards() const override { return &bowls; }
     engine::Routine Making() override {
         co_await engine::Wait(makeTime);
         Fill(false);
@@ -61,11 +64,14 @@ protected:
             "dish.yaml");
     }
 
-    Steamer& Make(bool onlyWhenEmpty) {
+    Steamer& Make(bool onlyWhenEmpty, float places = 3, int bowls = 0) {
         Steamer::onlyWhenEmpty = onlyWhenEmpty;
-        engine::Object& root = world.CreateObject("steamer", nullptr, false);
+        Steamer::places = places;
+        engine::Object& root = world.CreateObject("steamer");
+        root.SetActive(false);  // the station is made with its places, as a template makes it
         auto& steamer = root.Add<Steamer>();
         for (int i = 0; i < 3; ++i) steamer.itemRoots.emplace_back(&world.CreateObject("place", &root));
+        for (int i = 0; i < bowls; ++i) steamer.bowls.emplace_back(&world.CreateObject("bowl", &root));
         steamer.doneItemPrefab = dish_;
         root.SetActive(true);
         world.Step(0);
@@ -132,15 +138,11 @@ TEST_F(BatchStationTest, ALessonMayPointOnlyAtTheFirstBatch) {
 }
 
 TEST_F(BatchStationTest, AnEmptyBowlStandsUnderEveryOpenPlaceAndLeavesItEmpty) {
-    Steamer& steamer = Make(false);
-    engine::Object& root = steamer.object();
-    std::vector<engine::Ref<engine::Object>> bowls;
-    for (int i = 0; i < 4; ++i) bowls.emplace_back(&world.CreateObject("bowl", &root));
-    steamer.itemRoots[1]->SetActive(false);
-    kit::ShowBoardsUnderOpenPlaces(bowls, steamer.itemRoots);
+    Steamer& steamer = Make(false, 2, 4);
+    const auto& bowls = steamer.bowls;
     std::vector<bool> shown;
     for (auto& bowl : bowls) shown.push_back(bowl->activeSelf());
-    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}))
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}))
         << "a closed place and one past the last hide theirs";
 
     ASSERT_TRUE(steamer.TryStart()) << "a bowl beside its place leaves the place empty";

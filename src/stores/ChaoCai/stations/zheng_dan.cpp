@@ -3,7 +3,6 @@
 #include "stores/ChaoCai/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gameplay/kit/place_boards.h"
 
 #include "engine/scene/object.h"
 
@@ -36,12 +35,6 @@ kit::BatchPlan MakeZhengDan::Describe() const {
             .doneHook = "OnZhengDanDone",
             .hookEachDish = true,
             .hooksCustomerOrders = true};
-}
-
-// A board stands under every open place.
-void MakeZhengDan::OnCreate() {
-    MachineBatchStation::OnCreate();
-    kit::ShowBoardsUnderOpenPlaces(boardRoots, itemRoots);
 }
 
 std::string DoneZhengDan::GetSendFoodNotifyID() const {

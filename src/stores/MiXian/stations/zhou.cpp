@@ -3,7 +3,6 @@
 #include "stores/MiXian/stations/items.h"
 
 #include "gamecore/bus/game_event.h"
-#include "gameplay/kit/place_boards.h"
 #include "gameplay/kit/poses.h"
 
 namespace mixian {
@@ -19,10 +18,8 @@ kit::BatchPlan MakeZhou::Describe() const {
             .doneHook = "OnZhouZhuDone"};
 }
 
-// An empty bowl waits under every open place.
 void MakeZhou::OnCreate() {
     BatchStation::OnCreate();
-    kit::ShowBoardsUnderOpenPlaces(boardRoots, itemRoots);
     int pot = kit::Grade(kZhouGuo);
     int lid = kit::Grade(kZhou);
     std::string set = "guo" + std::to_string(pot == 3 || pot == 2 ? pot : 1);

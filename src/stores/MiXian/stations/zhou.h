@@ -23,6 +23,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    const std::vector<engine::Ref<engine::Object>>* Boards() const override { return &boardRoots; }
     engine::Routine Making() override;
     engine::Routine DoMakeInstant() override;
 };

@@ -4,7 +4,6 @@
 
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/level_hook.h"
-#include "gameplay/kit/place_boards.h"
 #include "gameplay/kit/sound.h"
 #include "gameplay/running/game_logic.h"
 
@@ -43,12 +42,6 @@ kit::BatchPlan MakeWanZiTang::Describe() const {
             .doneHook = "OnWanZiTangDone",
             .hookEachDish = true,
             .hooksCustomerOrders = true};
-}
-
-// An empty bowl stands under every open place.
-void MakeWanZiTang::OnCreate() {
-    MachineBatchStation::OnCreate();
-    kit::ShowBoardsUnderOpenPlaces(boardRoots, itemRoots);
 }
 
 void MakeWanZiTang::OnStart() {
