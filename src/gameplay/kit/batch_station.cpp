@@ -6,6 +6,7 @@
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cooker.h"
 #include "gameplay/kit/level_hook.h"
+#include "gameplay/kit/place_boards.h"
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/shown.h"
@@ -29,6 +30,7 @@ void BatchStation::OnCreate() {
     std::vector<size_t> shown = ShownSlots(plan.order, int(plan.places.Now()), itemRoots.size());
     for (size_t i = 0; i < itemRoots.size(); ++i)
         SetShown(itemRoots[i], std::find(shown.begin(), shown.end(), i) != shown.end());
+    if (const auto* boards = Boards()) ShowBoardsUnderOpenPlaces(*boards, itemRoots);
     makeTime = plan.seconds.Now();
 }
 

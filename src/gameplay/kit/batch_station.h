@@ -80,6 +80,9 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    // The empty bowls or boards under the places, one a place, for a machine
+    // that stands them; each stands while its place is open. None: null.
+    virtual const std::vector<engine::Ref<engine::Object>>* Boards() const { return nullptr; }
     virtual engine::Routine Making() = 0;
     virtual engine::Routine DoMakeInstant() = 0;
     // Puts a dish into every empty shown place and calls the level's hook

@@ -1,10 +1,13 @@
 // A batch machine of three places on a made-up dish of the running level:
 // a batch fills every empty place, and a machine that starts only when empty
-// serves its first waiting dish on a tap instead of starting.
+// serves its first waiting dish on a tap instead of starting. The empty bowls
+// under the places stand while their places are open.
 
 #include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/place_boards.h"
 #include "gameplay/running/game_logic.h"
 #include "playerdata/data/player_data_fixture.h"
+#include "support/expect_errors.h"
 
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -30,15 +33,18 @@ class Steamer : public kit::BatchStation {
 public:
     static inline gamecore::FoodType dish{};
     static inline bool onlyWhenEmpty = false;
+    static inline float places = 3;
+    std::vector<engine::Ref<engine::Object>> bowls;  // beside the places
 
     kit::BatchPlan Describe() const override {
         return {.dish = dish,
-                .places = {{}, {3, 3, 3}},
+                .places = {{}, {places, places, places}},
                 .seconds = {{}, {1, 1, 1}},
                 .onlyWhenEmpty = onlyWhenEmpty};
     }
 
 protected:
+    const std::vector<engine::Ref<engine::Object>>* Boards() const override { return &bowls; }
     engine::Routine Making() override {
         co_await engine::Wait(makeTime);
         Fill(false);
@@ -58,11 +64,14 @@ protected:
             "dish.yaml");
     }
 
-    Steamer& Make(bool onlyWhenEmpty) {
+    Steamer& Make(bool onlyWhenEmpty, float places = 3, int bowls = 0) {
         Steamer::onlyWhenEmpty = onlyWhenEmpty;
-        engine::Object& root = world.CreateObject("steamer", nullptr, false);
+        Steamer::places = places;
+        engine::Object& root = world.CreateObject("steamer");
+        root.SetActive(false);  // the station is made with its places, as a template makes it
         auto& steamer = root.Add<Steamer>();
         for (int i = 0; i < 3; ++i) steamer.itemRoots.emplace_back(&world.CreateObject("place", &root));
+        for (int i = 0; i < bowls; ++i) steamer.bowls.emplace_back(&world.CreateObject("bowl", &root));
         steamer.doneItemPrefab = dish_;
         root.SetActive(true);
         world.Step(0);
@@ -126,6 +135,26 @@ TEST_F(BatchStationTest, ALessonMayPointOnlyAtTheFirstBatch) {
     EXPECT_TRUE(steamer.TryStart() && steamer.isHaveMaked);
     steamer.Reset();
     EXPECT_FALSE(steamer.isCanGuideMake()) << "empty again, but it has made a batch";
+}
+
+TEST_F(BatchStationTest, AnEmptyBowlStandsUnderEveryOpenPlaceAndLeavesItEmpty) {
+    Steamer& steamer = Make(false, 2, 4);
+    const auto& bowls = steamer.bowls;
+    std::vector<bool> shown;
+    for (auto& bowl : bowls) shown.push_back(bowl->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}))
+        << "a closed place and one past the last hide theirs";
+
+    ASSERT_TRUE(steamer.TryStart()) << "a bowl beside its place leaves the place empty";
+    Run(1.05);
+    EXPECT_EQ(Dishes(steamer), 2u);
+    EXPECT_TRUE(bowls[0]->activeSelf()) << "the empty bowl stays under the dish";
+
+    test::ExpectErrors errors;
+    engine::Ref<engine::Object> inside(&world.CreateObject("bowl", steamer.itemRoots[2].get()));
+    kit::ShowBoardsUnderOpenPlaces({nullptr, nullptr, inside}, steamer.itemRoots);
+    ASSERT_EQ(errors.messages.size(), 1u) << "a bowl inside its place would keep the place full";
+    EXPECT_NE(errors.messages[0].find(inside->Path()), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fried dumplings, porridge and steamed cakes on the real kitchen: what the
 // grades stand and how long they take, sauce on the plates, the batch
-// machines filling only their empty places, and the instant-cook prop.
+// machines filling only their empty places, the empty bowls waiting under
+// the porridge places, and the instant-cook prop.
 
 #include "stores/MiXian/mi_xian_kitchen.h"
 
@@ -67,6 +68,14 @@ TEST_F(DumplingsPorridgeAndCakes, BatchMachinesFillOnlyTheirEmptyPlacesByGrade) 
             for (auto& place : s.itemRoots) n += place->activeSelf() && place->childCount() == 1;
             return n;
         };
+        size_t bowls = 0;
+        for (size_t i = 0; i < Porridge().boardRoots.size(); ++i) {
+            bool open = Porridge().itemRoots[i]->activeSelf();
+            EXPECT_EQ(Porridge().boardRoots[i]->activeSelf(), open)
+                << "an empty bowl waits under place " << i;
+            bowls += open;
+        }
+        EXPECT_EQ(bowls, c.places);
         Tap(Find("porridge"));
         Tap(Find("cakes/machine"));
         EXPECT_EQ(kit::ShownPose(Porridge().guoAnim), c.close);

@@ -5,9 +5,8 @@
 #include "gamecore/bus/game_event.h"
 #include "gameplay/kit/answer.h"
 #include "gameplay/kit/cook_sounds.h"
+#include "gameplay/kit/place_boards.h"
 #include "gameplay/kit/plate_routes.h"
-
-#include "engine/scene/shown.h"
 
 namespace chaocai {
 namespace GameEvent = gamecore::GameEvent;
@@ -27,10 +26,7 @@ kit::StationPlan MakeChaoShou::Describe() const {
 // Each bowl stands on its board: the boards follow the bowls' grade.
 void MakeChaoShou::OnCreate() {
     StationWithPlates::OnCreate();
-    std::vector<size_t> shown =
-        kit::ShownSlots(kit::SlotOrder::MiddleFirst, int(kBowlCount.Now()), boardRoots.size());
-    for (size_t i = 0; i < boardRoots.size(); ++i)
-        SetShown(boardRoots[i], std::find(shown.begin(), shown.end(), i) != shown.end());
+    kit::ShowBoardsUnderOpenPlaces(boardRoots, doneItemsRoot);
 }
 
 void MakeChaoShou::OnStart() {

@@ -5,7 +5,6 @@
 #include "gamecore/bus/game_event.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/shown.h"
 
 namespace chaocai {
 namespace GameEvent = gamecore::GameEvent;
@@ -36,12 +35,6 @@ kit::BatchPlan MakeZhengDan::Describe() const {
             .doneHook = "OnZhengDanDone",
             .hookEachDish = true,
             .hooksCustomerOrders = true};
-}
-
-void MakeZhengDan::OnCreate() {
-    MachineBatchStation::OnCreate();
-    size_t shown = size_t(kEggPlaceCount.Now());
-    for (size_t i = 0; i < boardRoots.size(); ++i) SetShown(boardRoots[i], i < shown);
 }
 
 std::string DoneZhengDan::GetSendFoodNotifyID() const {

@@ -11,8 +11,9 @@ class MakeZhou : public kit::BatchStation {
     COMPONENT(MakeZhou, kit::BatchStation)
 
 public:
-    engine::Ref<engine::Object> guoAnim;  // the pot with its lid, posed by its step
-    FIELDS(guoAnim)
+    engine::Ref<engine::Object> guoAnim;                  // the pot with its lid, posed by its step
+    std::vector<engine::Ref<engine::Object>> boardRoots;  // the empty bowls under the places
+    FIELDS(guoAnim, boardRoots)
 
     std::string staticAnimName, closeAnimName, zhuAnimName, openAnimName;
 
@@ -22,6 +23,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    const std::vector<engine::Ref<engine::Object>>* Boards() const override { return &boardRoots; }
     engine::Routine Making() override;
     engine::Routine DoMakeInstant() override;
 };

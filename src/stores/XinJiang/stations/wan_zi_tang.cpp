@@ -8,11 +8,9 @@
 #include "gameplay/running/game_logic.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/shown.h"
 
 namespace xinjiang {
 namespace GameEvent = gamecore::GameEvent;
-using engine::SetShown;
 
 namespace {
 
@@ -44,13 +42,6 @@ kit::BatchPlan MakeWanZiTang::Describe() const {
             .doneHook = "OnWanZiTangDone",
             .hookEachDish = true,
             .hooksCustomerOrders = true};
-}
-
-// An empty bowl stands under every open place.
-void MakeWanZiTang::OnCreate() {
-    MachineBatchStation::OnCreate();
-    for (size_t i = 0; i < boardRoots.size() && i < itemRoots.size(); ++i)
-        SetShown(boardRoots[i], itemRoots[i] && itemRoots[i]->activeSelf());
 }
 
 void MakeWanZiTang::OnStart() {

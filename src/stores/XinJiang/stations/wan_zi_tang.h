@@ -31,7 +31,7 @@ public:
     kit::BatchPlan Describe() const override;
 
 protected:
-    void OnCreate() override;
+    const std::vector<engine::Ref<engine::Object>>* Boards() const override { return &boardRoots; }
     void OnStart() override;
 };
 
