@@ -141,6 +141,7 @@ TEST_F(BatchStationTest, AnEmptyBowlStandsUnderEveryOpenPlaceAndLeavesItEmpty) {
     Steamer& steamer = Make(false, 2, 4);
     const auto& bowls = steamer.bowls;
     std::vector<bool> shown;
+    shown.reserve(bowls.size());
     for (auto& bowl : bowls) shown.push_back(bowl->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}))
         << "a closed place and one past the last hide theirs";
