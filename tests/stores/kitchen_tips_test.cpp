@@ -247,9 +247,11 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceBubbleOrStationAtAnySeat)
     }
     EXPECT_GT(tips, 24 * 4 * 2 * 5);
     EXPECT_GT(dishTips, 24) << "few tips about a dish were looked at beside the front row";
-    // About a quarter find room (in the sanitizer build a few short of it): the floor only
-    // keeps the station check from passing on none.
-    EXPECT_GT(roomyTips, tips / 8) << "few tips found room beside the stations";
+    // About one in seven finds room (one in nine of the fewer the sanitizer build looks at), as
+    // taller screens crowd the counter: the floor only keeps the station check from passing on
+    // none.
+    EXPECT_GT(roomyTips, tips / 16) << "few tips found room beside the stations: " << roomyTips << " of "
+                                    << tips;
 }
 
 // A story visitor waiting for its meal is kept in sight as a customer is:
