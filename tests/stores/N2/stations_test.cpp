@@ -121,6 +121,8 @@ TEST_F(LanternStations, LanternsNeverBurnGoToTheBinAndTheVisitorsMealClearsThem)
         Frame();
         EXPECT_EQ(binned.size(), 1u) << "a double tap throws the lantern away";
         EXPECT_EQ(Waiting(c.station), 0u);
+        if (std::string_view(c.station) == "painting")
+            EXPECT_TRUE(Painting().blankLantern->activeSelf()) << "and a blank one waits again";
 
         // Two in the basket and one at the station: the meal takes all three.
         for (int i = 0; i < 3; ++i) {
@@ -146,8 +148,10 @@ TEST_F(LanternStations, RubbingErasesWhereTheFingerPassesAndIsDoneAtSeventyTwoPe
     engine::Object& rubbed = cover.maskImage->object();
     Tap(Find("sources/core"));
     EXPECT_EQ(Painting().curStep, Step::Wait_Type) << "no core before a lantern";
+    EXPECT_TRUE(Painting().blankLantern->activeSelf()) << "a blank lantern waits on the table";
     Tap(Find("sources/paper_1"));
     ASSERT_EQ(Painting().curStep, Step::Drawing);
+    EXPECT_FALSE(Painting().blankLantern->activeSelf()) << "the covered lantern takes its place";
     EXPECT_EQ(cover.brushSize, 28);
     Tap(Find("sources/paper_2"));
     EXPECT_EQ(Painting().curMakeConfig.type, 1) << "a second type changes nothing while painting";

@@ -75,6 +75,7 @@ bool MakeHuaDeng::OnTapSrcType(int type) {
     if (curStep != Step::Wait_Type || !drawDetector) return false;
     curMakeConfig.type = type;
     drawDetector->OnReadyGo(type);
+    SetShown(blankLantern, false);
     SetShown(dianZhi, true);
     curStep = Step::Drawing;
     Hook("OnHuaDengReadyToDraw");
@@ -172,6 +173,7 @@ bool MakeHuaDeng::RestoreMake() {
     SetShown(tapArea, false);
     SetShown(dianZhi, false);
     SetShown(dengXingTools, false);
+    SetShown(blankLantern, true);
     curMakeConfig.Reset();
     curStep = Step::Wait_Type;
     StopAllRoutines();

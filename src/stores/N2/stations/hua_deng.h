@@ -45,11 +45,12 @@ public:
     std::shared_ptr<const engine::Template> donePrefab, makeEffect;
     engine::Ref<engine::Object> dianZhi;        // the paper and brush, while the lantern is unlit
     engine::Ref<engine::Object> dengXingTools;  // the candle stand, under the lit lantern
+    engine::Ref<engine::Object> blankLantern;   // the unpainted lantern, while no type is chosen
     engine::Ref<kit::TapItem> tapArea;
     engine::Ref<kit::Shelf> container;
     engine::Ref<HuaDengMask> huaDengMask;  // the light round lit lanterns
     FIELDS(huaDengGuide, drawDetector, dengXin, srcT1, srcT2, srcT3, srcDengXin, donePrefab, makeEffect,
-           dianZhi, dengXingTools, tapArea, container, huaDengMask)
+           dianZhi, dengXingTools, blankLantern, tapArea, container, huaDengMask)
 
     MakeHuaDengStep curStep = MakeHuaDengStep::Wait_Type;
     HuaDengConfig curMakeConfig;
@@ -59,7 +60,7 @@ public:
     bool OnTapDengXin();
     void OnTap();
     void OnDoubleTap();
-    // Back to waiting for a type, with nothing on the table.
+    // Back to waiting for a type, with only the blank lantern on the table.
     bool RestoreMake();
 
 protected:
