@@ -48,13 +48,7 @@ bool BesideItsCooker(std::string_view ring, std::string_view cooker) {
 struct CrowdedInPlay {
     std::string_view store, path;
 };
-constexpr CrowdedInPlay kCrowdedInPlay[] = {
-    // The kettle pours standing over the coffee pot and its ring, and once the brew is done a
-    // tap on either takes it back: at rest it stands clear, but on the pot its body
-    // (-576..-392, -116..38) covers the pot's top (-626..-494, -196..-28), and a lift of 88 or a
-    // shift of 82 units to clear it would pour from off the pot.
-    {"KaFei", "coffee/pot"},
-};
+constexpr std::initializer_list<CrowdedInPlay> kCrowdedInPlay = {};
 
 class KitchenTaps : public test::PanelLayoutFixture {
 protected:
