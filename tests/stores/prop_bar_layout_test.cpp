@@ -1,10 +1,11 @@
 // The level's prop bar with every prop taken and the cake button, in each
 // kitchen, at its lowest and highest grade, on the screen shapes the game meets
-// (16:9, 4:3, 21:9 and as wide as 1600 x 500, in the canvas's units): it lies
-// on the screen and apart from the last seat's customer and order bubble, the pause button, the
-// goal row and everything that stands on the counter; on the squarer and the
-// wider screen the props keep apart from a customer leaving past the bar too,
-// and an endless level's seconds on them stay as large as on a 16:9 screen.
+// (16:9, 4:3, 21:9, as wide as 1600 x 500 and 16:10, in the canvas's units): it
+// lies on the screen and apart from the last seat's customer and order bubble,
+// the pause button, the goal row and everything that stands on the counter; on
+// the squarer and the wider screens the props keep apart from a customer
+// leaving past the bar too, and an endless level's seconds on them stay as
+// large as on a 16:9 screen.
 // Fewer props close up in their order, leaving no place empty between them.
 
 #include "stores/panel_layout.h"
@@ -78,8 +79,8 @@ protected:
 
 TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnEveryShape) {
     for (const test::StallPanel& kitchenOf : StallPanels()) {
-        for (glm::vec2 shape :
-             {glm::vec2(1334, 750), glm::vec2(1334, 1000), glm::vec2(1750, 750), glm::vec2(2400, 750)}) {
+        for (glm::vec2 shape : {glm::vec2(1334, 750), glm::vec2(1334, 1000), glm::vec2(1750, 750),
+                                glm::vec2(2400, 750), glm::vec2(1334, 834)}) {
             for (int grade : {1, 3}) {
                 SCOPED_TRACE(kitchenOf.store + " at " + std::to_string(int(shape.x)) + "x" +
                              std::to_string(int(shape.y)) + ", grade " + std::to_string(grade));

@@ -109,14 +109,16 @@ void CustomerMgr::OnDestroy() {
 }
 
 // After the walks have moved for this frame, and the prop bar has taken its place.
-void CustomerMgr::LateUpdate() {
+void CustomerMgr::LateUpdate() { FadeOverWalkers(*this, PropBar(), float(world().clock().deltaTime)); }
+
+InUsePropUI* CustomerMgr::PropBar() {
     if (!propBarLooked_) {
         // The bar stands in the panel beside the kitchen, whose search is long for every frame.
         propBarLooked_ = true;
         if (const engine::Object* panel = object().parent())
             propBar_ = engine::Ref<InUsePropUI>(panel->GetInChildren<InUsePropUI>(true));
     }
-    FadeOverWalkers(*this, propBar_.get(), float(world().clock().deltaTime));
+    return propBar_.get();
 }
 
 void CustomerMgr::LoadConditions() {

@@ -70,6 +70,8 @@ public:
 
     // The ordinary customers below the manager, in child order.
     std::vector<NormalCustomer*> Customers() const;
+    // The prop bar of the panel the row stands in; null without one.
+    InUsePropUI* PropBar();
 
 protected:
     void OnCreate() override;

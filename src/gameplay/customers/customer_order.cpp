@@ -1,7 +1,9 @@
 #include "gameplay/customers/customer_order.h"
 
+#include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/template_loading.h"
 #include "gameplay/kit/need_base.h"
+#include "gameplay/panel/in_use_prop_ui.h"
 
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
@@ -132,13 +134,21 @@ void CustomerOrder::FitToDishes() {
 
 // A bubble of three dishes on a screen no squarer than 16:9 would grow up under
 // the top bar; it moves down instead, its tail still at the customer's side.
-// It never moves back up, so a served dish only lowers its top.
+// On a screen a little squarer, as 16:10, the props of the prop bar rise into
+// a row under the top bar, over the customers, and the bubble keeps under
+// them: as the customers stand on the screen's bottom, that holds it no lower
+// over its customer than the top bar does on a 16:9 screen. It never moves
+// back up, so a served dish only lowers its top.
 void CustomerOrder::KeepUnderTopBar() {
     auto* bubble = object().rect();
     engine::RectTransform* screen = ScreenOf(object());
     if (!bubble || !screen || underTop <= 0) return;
     fittedScreen_ = screen->size();
-    float limit = screen->WorldCorners()[1].y - underTop * screen->lossyScale().y;
+    float depth = underTop;
+    if (auto* row = object().GetInParent<CustomerMgr>(); row && row->PropBar())
+        if (float props = row->PropBar()->RisenDepth(); props > 0)
+            depth = std::max(depth, props + kUnderProps);
+    float limit = screen->WorldCorners()[1].y - depth * screen->lossyScale().y;
     float over = bubble->WorldCorners()[1].y - limit;
     engine::Transform* parent = transform().parent();
     float parentScale = parent ? parent->lossyScale().y : 1;

@@ -28,7 +28,8 @@ public:
     float underTop = 0;
     FIELDS(needsRoot, timerRoot, underTop)
 
-    static constexpr float kTimerRoom = 9;  // the dishes step aside for the bar
+    static constexpr float kTimerRoom = 9;   // the dishes step aside for the bar
+    static constexpr float kUnderProps = 8;  // room between the top and props risen over it
     // Room above and below the column of dishes, and the least height that
     // still shows a patience bar worth reading.
     static constexpr float kDishMargin = 36;
@@ -39,7 +40,8 @@ public:
     engine::Object* LoadOneNeedFood(const gamecore::FoodConfig& food);
     static void ScaleNeedFoodSize(engine::Object& item, float factor);
     // Makes the bubble as tall as the dishes still wanted need, its tail where
-    // it was unless the top would reach under the top bar.
+    // it was unless the top would reach under the top bar or the prop bar's
+    // risen props.
     void FitToDishes();
     // The size factor of a dish's item in the bubble, and whether its options are set up.
     static float NeedFoodScale(gamecore::FoodType type);

@@ -13,6 +13,7 @@
 #include "engine/scene/shown.h"
 #include "engine/scene/world.h"
 #include "framework/audio/audio_play_manager.h"
+#include "framework/ui/screen_ui_scaler.h"
 #include "framework/ui/ui_overlay.h"
 
 #include <algorithm>
@@ -20,6 +21,12 @@
 #include <string>
 
 namespace gameplay {
+namespace {
+
+// The canvas's height on a 4:3 screen, which the risen props' scale is given for.
+constexpr float kFourByThreeHeight = framework::ui::ZuvScreenUIScaler::_referenceWidth * 3 / 4;
+
+}  // namespace
 
 void InUsePropItem::OnStart() {
     GameLogic* game = GameLogic::current();
@@ -59,6 +66,14 @@ void InUsePropUI::OnStart() {
     // The bar stands beside the last seat and the counter's last cookers, so
     // on a taller screen it stands as low as they do.
     kit::SeatOnScreenBottom(object());
+    // The props' places as laid out, from which each screen's are taken.
+    if (items) {
+        itemsLow_ = items->transform().localPosition();
+        itemsLowScale_ = items->transform().localScale().x;
+    }
+    std::array<engine::Object*, 4> props = Props();
+    for (size_t i = 0; i < props.size(); ++i)
+        if (props[i]) propPlaces_[i] = props[i]->transform().localPosition();
     engine::Ref<InUsePropUI> self(this);
     if (danGaoBtn)
         danGaoBtn->onClick
@@ -90,6 +105,38 @@ void InUsePropUI::OnStart() {
     });
 }
 
+std::array<engine::Object*, 4> InUsePropUI::Props() const {
+    return {buKaoHu.get(), liKeShu.get(), doubleCoin.get(), autoSend.get()};
+}
+
+float InUsePropUI::PropHalf() const {
+    const engine::Object* prop = liKeShu.get();
+    return prop && prop->rect() ? prop->rect()->size().y / 2 : 0;
+}
+
+InUsePropUI::Placing InUsePropUI::PlaceFor(glm::vec2 screen) const {
+    bool wide = wideFrom > 0 && screen.x >= wideFrom;
+    Placing low{false, itemsLowScale_, {itemsLow_.x, wide ? besideKitchenY : itemsLow_.y}};
+    if (wide || underTop <= 0) return low;
+    // A shorter screen draws the level larger, and so the row smaller in its units.
+    float scale = risenScale * screen.y / kFourByThreeHeight;
+    float half = PropHalf() * scale;
+    float barY = transform().localPosition().y;
+    float risen = screen.y / 2 - underTop - half - barY;
+    if (risen - half < headroom) return low;
+    return {true, scale, {risenRight - half, risen}};
+}
+
+float InUsePropUI::RisenDepth() const {
+    engine::Transform* screen = transform().parent();
+    std::array<engine::Object*, 4> props = Props();
+    bool any =
+        std::any_of(props.begin(), props.end(), [](const engine::Object* p) { return p && p->activeSelf(); });
+    if (!screen || !screen->AsRect() || !items || !any) return 0;
+    Placing placing = PlaceFor(screen->AsRect()->size());
+    return placing.risen ? underTop + 2 * PropHalf() * placing.scale : 0;
+}
+
 // Placed again whenever the screen's size changes, as a resized window's does,
 // and whenever a prop is shown or runs out.
 void InUsePropUI::LateUpdate() {
@@ -97,43 +144,27 @@ void InUsePropUI::LateUpdate() {
     engine::RectTransform* group = items ? items->transform().AsRect() : nullptr;
     if (!screen || !screen->AsRect() || !group) return;
     glm::vec2 size = screen->AsRect()->size();
-    std::array<engine::Object*, 4> props{buKaoHu.get(), liKeShu.get(), doubleCoin.get(), autoSend.get()};
+    std::array<engine::Object*, 4> props = Props();
     std::array<bool, 4> shown{};
     for (size_t i = 0; i < props.size(); ++i) shown[i] = props[i] && props[i]->activeSelf();
     if (size == fittedSize_ && shown == fittedShown_) return;
-    if (fittedSize_ == glm::vec2(0)) {
-        itemsLow_ = group->localPosition();
-        itemsLowScale_ = group->localScale().x;
-        for (size_t i = 0; i < props.size(); ++i)
-            if (props[i]) propPlaces_[i] = props[i]->transform().localPosition();
-    }
     fittedSize_ = size;
     fittedShown_ = shown;
     // Risen, the props stand in one row instead of the column, which leaves
     // the height to draw them larger.
-    float propHalf = props[1] ? props[1]->rect()->size().y / 2 : 0;
-    float barY = transform().localPosition().y;
-    float risen = size.y / 2 - underTop - propHalf * risenScale - barY;
-    bool wide = wideFrom > 0 && size.x >= wideFrom;
-    bool rises = !wide && underTop > 0 && barY + risen - propHalf * risenScale >= headroom;
-    glm::vec2 at(itemsLow_.x, wide ? besideKitchenY : itemsLow_.y);
-    float scale = itemsLowScale_;
-    if (rises) {
-        scale = risenScale;
-        at = {risenRight - propHalf * scale, risen};
-    }
+    Placing placing = PlaceFor(size);
     // The props shown close up in their order, leaving no place empty between
     // them: down the column from its top, in the one row towards its right end.
     size_t count = size_t(std::count(shown.begin(), shown.end(), true));
     for (size_t i = 0, slot = 0; i < props.size(); ++i) {
         if (!shown[i]) continue;
         glm::vec3 place = propPlaces_[slot];
-        if (rises) place = {-float(count - 1 - slot) * risenPitch, 0, place.z};
+        if (placing.risen) place = {-float(count - 1 - slot) * risenPitch, 0, place.z};
         props[i]->transform().SetLocalPosition(place);
         ++slot;
     }
-    group->SetLocalPosition({at, itemsLow_.z});
-    group->SetLocalScale({scale, scale, 1});
+    group->SetLocalPosition({placing.at, itemsLow_.z});
+    group->SetLocalScale({placing.scale, placing.scale, 1});
 }
 
 void InUsePropUI::OnDestroy() {

@@ -55,15 +55,17 @@ public:
     engine::Ref<engine::Tween> entryAnim2;  // fades the cake button in
     // The four props' group stands clear of the customers leaving past the bar
     // where the screen leaves room. On a squarer screen, whose room is above the
-    // customers, it rises to stand `underTop` under the screen's top edge;
-    // `headroom` is how high above the screen's middle the customers and their
-    // order bubbles reach on the design screen (on a taller one they stand
-    // lower, nearer its bottom). On a screen at least `wideFrom` wide, the bar's
-    // corner lies beside the kitchen, and the group steps down in front of the
-    // counter there, to `besideKitchenY` in the bar. Risen, the props stand in
-    // one row drawn `risenScale` times larger, as a squarer screen shows the
-    // whole level smaller, `risenPitch` apart in the group and ending at
-    // `risenRight` in the bar.
+    // customers, it rises to stand `underTop` under the screen's top edge where
+    // its row's bottom still stands `headroom` above the bar: the room the top
+    // bar leaves the customers' order bubbles on the design screen and their
+    // gap under the props, so that a bubble kept under the risen props stands
+    // no lower over its customer than there.
+    // On a screen at least `wideFrom` wide, the bar's corner lies beside the
+    // kitchen, and the group steps down in front of the counter there, to
+    // `besideKitchenY` in the bar. Risen, the props stand in one row
+    // `risenPitch` apart in the group and ending at `risenRight` in the bar,
+    // drawn `risenScale` times larger on a 4:3 screen, as that shows the whole
+    // level smaller, and as large on the screen on any other.
     engine::Ref<engine::Object> items;
     float headroom = 0, underTop = 0, wideFrom = 0, besideKitchenY = 0, risenScale = 1;
     float risenPitch = 0, risenRight = 0;
@@ -80,12 +82,26 @@ public:
     virtual void PauseGameOnGuide();
     virtual void OnDanGaoBtn();
 
+    // How far under the screen's top edge the shown props reach where they
+    // have risen into their row, in the screen's units, for the order bubbles
+    // to keep under them; 0 where they stand lower or none is shown.
+    float RisenDepth() const;
+
 protected:
     void OnStart() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+    struct Placing {
+        bool risen = false;
+        float scale = 1;
+        glm::vec2 at{0};  // the group's place in the bar
+    };
+    Placing PlaceFor(glm::vec2 screen) const;
+    float PropHalf() const;  // half a prop's height in the group
+    std::array<engine::Object*, 4> Props() const;
+
     glm::vec2 fittedSize_{0};                // the screen size the props' group was placed for
     glm::vec3 itemsLow_{0};                  // the group's place beside the last seat, as laid out
     float itemsLowScale_ = 1;                // and its size there
