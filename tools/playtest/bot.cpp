@@ -166,8 +166,7 @@ void TutorialSteps::CheckOnScreen(Session& session, const gameplay::Guide& guide
 bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
     engine::World& world = session.world();
     const auto& step = *guide.guideData();
-    if (&step != seen_) {
-        seen_ = &step;
+    if (seen_.Changed(guide.guideData())) {
         shownAt_ = world.clock().realTime;
         CheckOnScreen(session, guide);
     }
