@@ -318,11 +318,12 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamec
     }
     engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
     if (panel && !(start && start->object().activeInHierarchy())) start = panel->restartBtn;
-    gameplay::GameLogic* before = gameplay::GameLogic::current();
+    // Held as a handle: the new level may be made where the old one lay.
+    engine::Ref<gameplay::GameLogic> before(gameplay::GameLogic::current());
     if (!start || !finger.Press(start->object())) fail("start cannot be pressed");
     auto started = [before, level] {
         auto* game = gameplay::GameLogic::current();
-        return game && game != before && game->levelIndex().value == level;
+        return game && game != before.get() && game->levelIndex().value == level;
     };
     // A booster taken into an endless level is warned of once; the player agrees.
     auto agree = [&world] {
