@@ -166,8 +166,7 @@ void TutorialSteps::CheckOnScreen(Session& session, const gameplay::Guide& guide
 bool TutorialSteps::Press(Session& session, Finger& finger, gameplay::Guide& guide) {
     engine::World& world = session.world();
     const auto& step = *guide.guideData();
-    if (&step != seen_) {
-        seen_ = &step;
+    if (seen_.Changed(guide.guideData())) {
         shownAt_ = world.clock().realTime;
         CheckOnScreen(session, guide);
     }
@@ -319,11 +318,12 @@ void PressStart(Session& session, Finger& finger, int level, std::optional<gamec
     }
     engine::Ref<engine::Button> start = panel ? panel->startBtn : endless->startBtn;
     if (panel && !(start && start->object().activeInHierarchy())) start = panel->restartBtn;
-    gameplay::GameLogic* before = gameplay::GameLogic::current();
+    // Held as a handle: the new level may be made where the old one lay.
+    engine::Ref<gameplay::GameLogic> before(gameplay::GameLogic::current());
     if (!start || !finger.Press(start->object())) fail("start cannot be pressed");
     auto started = [before, level] {
         auto* game = gameplay::GameLogic::current();
-        return game && game != before && game->levelIndex().value == level;
+        return game && game != before.get() && game->levelIndex().value == level;
     };
     // A booster taken into an endless level is warned of once; the player agrees.
     auto agree = [&world] {

@@ -5,6 +5,7 @@
 // five presses in any second. Tutorial steps come first; otherwise the
 // store's recipe chooses; a revive offer is declined.
 
+#include "last_seen.h"
 #include "recipe.h"
 #include "session.h"
 
@@ -59,7 +60,7 @@ private:
     // A step whose spotlight or hand runs past the screen's edge prints where, and fails the run.
     static void CheckOnScreen(Session& session, const gameplay::Guide& guide);
 
-    const gamecore::GuideData* seen_ = nullptr;
+    LastSeen<const gamecore::GuideData> seen_;
     double shownAt_ = 0;
 };
 

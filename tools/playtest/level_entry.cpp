@@ -59,11 +59,12 @@ Json EnterLevel(Session& session, int levelNumber) {
     data.curChooseLevelIndex = levelNumber;
     data.curChooseGameType = store->number;
     data.curChooseLevelState = data.GetLevelState(number);
-    gameplay::GameLogic* before = gameplay::GameLogic::current();
+    // Held as a handle: the new level may be made where the old one lay.
+    engine::Ref<gameplay::GameLogic> before(gameplay::GameLogic::current());
     shell::ShowGameStage();
     bool started = RunUntil(session, [before, number] {
         gameplay::GameLogic* game = gameplay::GameLogic::current();
-        return game && game != before && game->levelIndex() == number;
+        return game && game != before.get() && game->levelIndex() == number;
     });
     // The stage sees its panel loaded and starts the level over the next frames.
     session.Frames(kSettleFrames);
