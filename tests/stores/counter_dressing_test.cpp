@@ -451,6 +451,33 @@ TEST_F(CounterDressingTest, TheCountersEndsOnWideScreensAreFurnished) {
     }
 }
 
+// A window made wider or narrower during the level has its counter's ends
+// furnished again for its new width, and bare of things at the kitchen's.
+TEST_F(CounterDressingTest, AResizedWindowFurnishesTheEndsForItsNewWidth) {
+    store = "JianBing";
+    test::StallPanel first{store, test::PanelName(store), gamecore::StoreByKey(store)->first.value};
+    OpenPanel(first, test::kScreenShapes[0], false);
+    auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+    ASSERT_NE(dressing, nullptr);
+    auto ends = [&] {
+        std::vector<Area> things;
+        for (engine::Object* shown : dressing->ShownDressings())
+            if (shown->name().find("_end_") != std::string::npos)
+                std::ranges::copy(DrawnParts(*shown, shown->name()), std::back_inserter(things));
+        return things;
+    };
+    ASSERT_TRUE(ends().empty());
+    for (glm::vec2 shape : {test::kScreenShapes[2], test::kScreenShapes[3], test::kScreenShapes[0]}) {
+        SCOPED_TRACE(test::ShapeName(shape));
+        canvasObject->rect()->SetSizeDelta(shape);
+        Wait(0.2);
+        const std::vector<Area> now = ends();
+        EXPECT_EQ(now.empty(), shape.x <= kitchen->rect()->size().x);
+        for (const Area& thing : now)
+            EXPECT_TRUE(thing.Inside(shape)) << thing.Where() << " stands past the screen's side";
+    }
+}
+
 // A lesson may bring a station in during the level: its place shows the
 // station, and the store's things there go at once; hidden again for a
 // moment, the place stays clear until it has stood bare a while.
