@@ -187,6 +187,23 @@ protected:
             }
     }
 
+    // The pictures of the things on the counter's ends.
+    std::vector<Area> EndThings(const gameplay::CounterDressing& dressing) const {
+        std::vector<Area> things;
+        for (engine::Object* shown : dressing.ShownDressings())
+            if (shown->name().starts_with("left_end") || shown->name().starts_with("right_end"))
+                std::ranges::copy(DrawnParts(*shown, shown->name()), std::back_inserter(things));
+        return things;
+    }
+
+    // The stall's first level on a 16:9 screen, without boosters; its kitchen's dressing.
+    const gameplay::CounterDressing* OpenFirstLevel(const std::string& key) {
+        store = key;
+        OpenPanel({store, test::PanelName(store), gamecore::StoreByKey(store)->first.value},
+                  test::kScreenShapes[0], false);
+        return kitchen->Get<gameplay::CounterDressing>();
+    }
+
     static std::string Near(const Area& place, const std::vector<Area>& things) {
         std::string near;
         for (const Area& t : things)
@@ -417,10 +434,8 @@ TEST_F(CounterDressingTest, TheCountersEndsOnWideScreensAreFurnished) {
                 auto* dressing = kitchen->Get<gameplay::CounterDressing>();
                 ASSERT_NE(dressing, nullptr);
                 const float half = shape.x / 2;
-                std::vector<Area> ends, kept;
-                for (engine::Object* shown : dressing->ShownDressings())
-                    if (shown->name().starts_with("left_end") || shown->name().starts_with("right_end"))
-                        std::ranges::copy(DrawnParts(*shown, shown->name()), std::back_inserter(ends));
+                const std::vector<Area> ends = EndThings(*dressing);
+                std::vector<Area> kept;
                 if (shape.x <= kitchen->rect()->size().x) {
                     EXPECT_TRUE(ends.empty()) << ends.front().Where() << " stands beyond the kitchen";
                     ClosePanel(panel);
@@ -454,24 +469,14 @@ TEST_F(CounterDressingTest, TheCountersEndsOnWideScreensAreFurnished) {
 // A window made wider or narrower during the level has its counter's ends
 // furnished again for its new width, and bare of things at the kitchen's.
 TEST_F(CounterDressingTest, AResizedWindowFurnishesTheEndsForItsNewWidth) {
-    store = "JianBing";
-    test::StallPanel first{store, test::PanelName(store), gamecore::StoreByKey(store)->first.value};
-    OpenPanel(first, test::kScreenShapes[0], false);
-    auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+    const gameplay::CounterDressing* dressing = OpenFirstLevel("JianBing");
     ASSERT_NE(dressing, nullptr);
-    auto ends = [&] {
-        std::vector<Area> things;
-        for (engine::Object* shown : dressing->ShownDressings())
-            if (shown->name().find("_end_") != std::string::npos)
-                std::ranges::copy(DrawnParts(*shown, shown->name()), std::back_inserter(things));
-        return things;
-    };
-    ASSERT_TRUE(ends().empty());
+    ASSERT_TRUE(EndThings(*dressing).empty());
     for (glm::vec2 shape : {test::kScreenShapes[2], test::kScreenShapes[3], test::kScreenShapes[0]}) {
         SCOPED_TRACE(test::ShapeName(shape));
         canvasObject->rect()->SetSizeDelta(shape);
         Wait(0.2);
-        const std::vector<Area> now = ends();
+        const std::vector<Area> now = EndThings(*dressing);
         EXPECT_EQ(now.empty(), shape.x <= kitchen->rect()->size().x);
         for (const Area& thing : now)
             EXPECT_TRUE(thing.Inside(shape)) << thing.Where() << " stands past the screen's side";
@@ -482,10 +487,7 @@ TEST_F(CounterDressingTest, AResizedWindowFurnishesTheEndsForItsNewWidth) {
 // station, and the store's things there go at once; hidden again for a
 // moment, the place stays clear until it has stood bare a while.
 TEST_F(CounterDressingTest, AStationBroughtInTakesItsPlaceBackFromTheThings) {
-    store = "JianBing";
-    test::StallPanel first{store, test::PanelName(store), gamecore::StoreByKey(store)->first.value};
-    OpenPanel(first, test::kScreenShapes[0], false);
-    auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+    const gameplay::CounterDressing* dressing = OpenFirstLevel("JianBing");
     ASSERT_NE(dressing, nullptr);
     auto dressed = [&] {
         auto shown = dressing->ShownDressings();
