@@ -27,6 +27,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -82,6 +83,10 @@ std::vector<int> EarlyLevels(const gamecore::StoreLevels& store) {
 
 // Feet this close stand on one line of the counter.
 constexpr float kOneLine = 65;
+// Middles this far apart stand well to the side of each other.
+constexpr float kFarApart = 290;
+// Stores with crowded first counters that have things enough of their own to show none twice.
+constexpr std::string_view kThingsEnough[] = {"KaFei", "ChaoCai", "LvDouGao"};
 
 // A place of the full kitchen; a source's neighbours on its line of the row, if it is one.
 struct Place {
@@ -153,11 +158,10 @@ protected:
         return things;
     }
 
-    // No thing stands near what shows the same, on its row or the rows before
-    // and behind it: neither its own picture again nor what the kitchen shows
-    // of its own (the stall's kettle, its crate of oranges). Only a counter
-    // with more places than the store has things shows one again, well to the side.
-    void ExpectNoThingBesideItsLike(const gameplay::CounterDressing& dressing) const {
+    // No thing stands within `apart` of what shows the same, on its row or
+    // the rows before and behind it: neither its own picture again nor what
+    // the kitchen shows of its own (the stall's kettle, its crate of oranges).
+    void ExpectNoThingBesideItsLike(const gameplay::CounterDressing& dressing, float apart) const {
         struct Shown {
             const engine::Sprite* sprite;
             Area area;
@@ -171,17 +175,33 @@ protected:
             bool thing = dressed && dressing.IsDressing(*dressed) && !dressing.IsLockBadge(*dressed);
             shown.push_back({image->sprite.get(), AreaOf(object, object.Path()), thing});
         }
-        constexpr float kFarApart = 290;  // middles this far apart stand well to the side of each other
         auto middle = [](const Area& a) { return (a.low.x + a.high.x) / 2; };
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = 0; j < shown.size(); ++j) {
                 if (i == j || !shown[i].thing || (shown[j].thing && j < i)) continue;
                 const engine::Sprite &one = *shown[i].sprite, &other = *shown[j].sprite;
                 EXPECT_FALSE((dressing.ShowsLike(one, other) || dressing.ShowsLike(other, one)) &&
-                             std::abs(middle(shown[i].area) - middle(shown[j].area)) < kFarApart)
+                             std::abs(middle(shown[i].area) - middle(shown[j].area)) < apart)
                     << shown[i].area.Where() << " (" << one.name << ") stands near " << shown[j].area.Where()
                     << " (" << other.name << "), which shows the same";
             }
+    }
+
+    // The pictures of the things on the counter's ends.
+    std::vector<Area> EndThings(const gameplay::CounterDressing& dressing) const {
+        std::vector<Area> things;
+        for (engine::Object* shown : dressing.ShownDressings())
+            if (shown->name().starts_with("left_end") || shown->name().starts_with("right_end"))
+                std::ranges::copy(DrawnParts(*shown, shown->name()), std::back_inserter(things));
+        return things;
+    }
+
+    // The stall's first level on a 16:9 screen, without boosters; its kitchen's dressing.
+    const gameplay::CounterDressing* OpenFirstLevel(const std::string& key) {
+        store = key;
+        OpenPanel({store, test::PanelName(store), gamecore::StoreByKey(store)->first.value},
+                  test::kScreenShapes[0], false);
+        return kitchen->Get<gameplay::CounterDressing>();
     }
 
     static std::string Near(const Area& place, const std::vector<Area>& things) {
@@ -275,7 +295,11 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
                                   << " hold things side by side, " << int(gap) << " apart"
                                   << Near(at, things);
             }
-            ExpectNoThingBesideItsLike(*dressing);
+            // Only a counter with more places than the store has things shows
+            // one again, well to the side; the stores drawn things enough for
+            // their many places show none twice.
+            const bool enough = std::ranges::find(kThingsEnough, stall.store) != std::end(kThingsEnough);
+            ExpectNoThingBesideItsLike(*dressing, enough ? 1e9f : kFarApart);
             ClosePanel(panel);
         }
     }
@@ -388,14 +412,82 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
     }
 }
 
+// On a screen wider than the kitchen the counter runs on past it: each end
+// holds things up to near the screen's side, on a new player's first counter
+// and on a full one, none of them where a finger touches or where a booster
+// or the cake button comes to rest, nor beside its like. Where the kitchen
+// is as wide as the screen, its ends hold nothing of the kind.
+TEST_F(CounterDressingTest, TheCountersEndsOnWideScreensAreFurnished) {
+    constexpr float kMostBare = 110;  // of counter left bare at the screen's side
+    for (const test::StallPanel& stall : StallPanels()) {
+        const gamecore::StoreLevels* store = gamecore::StoreByKey(stall.store);
+        ASSERT_NE(store, nullptr);
+        for (int grade : {1, 3})
+            for (glm::vec2 shape : {test::kScreenShapes[0], test::kScreenShapes[2], test::kScreenShapes[3]}) {
+                SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade) + " at " +
+                             test::ShapeName(shape));
+                grades.clear();
+                everyGrade = grade;
+                test::StallPanel at = stall;
+                if (grade == 1) at.level = store->first.value;
+                engine::Object& panel = OpenPanel(at, shape, true);
+                auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+                ASSERT_NE(dressing, nullptr);
+                const float half = shape.x / 2;
+                const std::vector<Area> ends = EndThings(*dressing);
+                std::vector<Area> kept;
+                if (shape.x <= kitchen->rect()->size().x) {
+                    EXPECT_TRUE(ends.empty()) << ends.front().Where() << " stands beyond the kitchen";
+                    ClosePanel(panel);
+                    continue;
+                }
+                // What stands outermost, the boosters at the screen's side too.
+                std::vector<Area> standing = PropButtons(panel);
+                for (const auto& part : kitchen->children())
+                    if (part->name() != "counter")
+                        std::ranges::copy(DrawnParts(*part, part->name()), std::back_inserter(standing));
+                float leftmost = half, rightmost = -half;
+                for (const Area& drawn : standing) {
+                    leftmost = std::min(leftmost, drawn.low.x);
+                    rightmost = std::max(rightmost, drawn.high.x);
+                }
+                EXPECT_LT(leftmost + half, kMostBare) << "the counter's left end stands bare";
+                EXPECT_LT(half - rightmost, kMostBare) << "the counter's right end stands bare";
+                for (const engine::Graphic* graphic : kitchen->GetAllInChildren<engine::Graphic>())
+                    if (graphic->raycastTarget)
+                        kept.push_back(AreaOf(graphic->object(), graphic->object().Path()));
+                std::ranges::copy(PropButtons(panel), std::back_inserter(kept));
+                for (const Area& thing : ends)
+                    for (const Area& clear : kept)
+                        EXPECT_TRUE(thing.Apart(clear)) << thing.Where() << " covers " << clear.Where();
+                ExpectNoThingBesideItsLike(*dressing, kFarApart);
+                ClosePanel(panel);
+            }
+    }
+}
+
+// A window made wider or narrower during the level has its counter's ends
+// furnished again for its new width, and bare of things at the kitchen's.
+TEST_F(CounterDressingTest, AResizedWindowFurnishesTheEndsForItsNewWidth) {
+    const gameplay::CounterDressing* dressing = OpenFirstLevel("JianBing");
+    ASSERT_NE(dressing, nullptr);
+    ASSERT_TRUE(EndThings(*dressing).empty());
+    for (glm::vec2 shape : {test::kScreenShapes[2], test::kScreenShapes[3], test::kScreenShapes[0]}) {
+        SCOPED_TRACE(test::ShapeName(shape));
+        canvasObject->rect()->SetSizeDelta(shape);
+        Wait(0.2);
+        const std::vector<Area> now = EndThings(*dressing);
+        EXPECT_EQ(now.empty(), shape.x <= kitchen->rect()->size().x);
+        for (const Area& thing : now)
+            EXPECT_TRUE(thing.Inside(shape)) << thing.Where() << " stands past the screen's side";
+    }
+}
+
 // A lesson may bring a station in during the level: its place shows the
 // station, and the store's things there go at once; hidden again for a
 // moment, the place stays clear until it has stood bare a while.
 TEST_F(CounterDressingTest, AStationBroughtInTakesItsPlaceBackFromTheThings) {
-    store = "JianBing";
-    test::StallPanel first{store, test::PanelName(store), gamecore::StoreByKey(store)->first.value};
-    OpenPanel(first, test::kScreenShapes[0], false);
-    auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+    const gameplay::CounterDressing* dressing = OpenFirstLevel("JianBing");
     ASSERT_NE(dressing, nullptr);
     auto dressed = [&] {
         auto shown = dressing->ShownDressings();

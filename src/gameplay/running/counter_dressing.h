@@ -24,6 +24,14 @@
 // button slides over moves a little aside, or else goes while the button
 // shows; one in a lesson's spotlight, over what it points at or under its
 // tip board goes while the step shows.
+//
+// On a screen wider than the kitchen the counter runs on past it; each end,
+// from the screen's side to what stands outermost on a line of the counter,
+// is furnished the same way, the store's own things first, where the end is
+// wide enough to take one whole. They keep clear of every place, whether it
+// shows or not, of what a finger touches, and of the booster buttons and the
+// cake button where those come to rest, and are set again when the screen's
+// width changes.
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -67,11 +75,12 @@ public:
     // Whether the object shows a picture: it is shown, and so is some
     // picture under it that is not see-through.
     static bool ShowsAnything(const engine::Object& object);
-    // The things and lock badges standing in for places now, one object a place.
+    // The things and lock badges standing in for places now, one object a
+    // place, and those on the counter's ends, one object a line of an end.
     std::vector<engine::Object*> ShownDressings() const;
     // Whether the object holds a lock badge this kitchen set, rather than things.
     bool IsLockBadge(const engine::Object& object) const;
-    // Whether the object holds things this kitchen set, rather than a place of its own.
+    // Whether the object holds things this kitchen set, rather than a place of its own (an end's too).
     bool IsDressing(const engine::Object& object) const;
     // Whether a thing set as `thing` would show what `other` shows: it is the
     // same picture, or `thing` is one of the kit's and the other picture's
@@ -105,6 +114,7 @@ private:
     struct Set {
         const engine::Sprite* sprite;
         float x;
+        bool end = false;  // on one of the counter's ends, set again with them
     };
     // The box that a part's pictures take when its station is there,
     // whether it is shown now or not.
@@ -127,6 +137,12 @@ private:
     // `one`. Whether any thing fits.
     bool Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
                std::vector<Room>& taken, bool one);
+    // Furnishes the counter's ends past the kitchen's sides for the screen's width now.
+    void FurnishEnds();
+    // What the things on the ends keep clear of, besides the places: what the
+    // kitchen shows, what a finger touches there, and the booster buttons and
+    // the cake button where they come to rest, shown or not.
+    std::vector<Room> KeptClearOfEnds();
     // Sets the lock badge in the middle of the room.
     engine::Object& Lock(engine::Object& place, const Room& room);
     // The dressing's object, drawn where the kitchen draws the place.
@@ -146,6 +162,9 @@ private:
     struct Placing {
         float scale = 0, x = 0, foot = 0;
     };
+    // Shows the thing standing with its foot's middle at the placing, in `dressing`.
+    void SetThing(engine::Object& dressing, const std::string& name,
+                  const std::shared_ptr<const engine::Sprite>& sprite, const Placing& at);
     // The store's first own thing that `fit` places where the counter does
     // not show it yet, else the next of the kit's in turn that it places so,
     // or one of the two after it whose shape suits the room better; none
@@ -164,6 +183,9 @@ private:
     std::vector<engine::Ref<Guide>> guides_;  // the lesson layers, looked for now and then until found
     int guideLook_ = 0;
     size_t nextThing_ = 0;
+    std::vector<engine::Ref<engine::Object>> ends_;  // the things on the counter's ends
+    float endsWidth_ = 0;                            // the screen's width they were set for
+    int frames_ = 0;                                 // frames run, until the kitchen is laid out
 };
 
 }  // namespace gameplay
