@@ -86,9 +86,17 @@ protected:
         Push(engine::InputEvent::Kind::KeyDown, key);
         Frame();
     }
+    // A finger on the middle of what takes the object's touch: its rectangle
+    // less the hit area's padding, so a tap kept off a part that another
+    // thing covers lands where the player would put it.
+    glm::vec2 TapPointOf(const engine::Object& o) const {
+        const auto* graphic = o.Get<engine::Graphic>();
+        glm::vec4 pad = graphic ? graphic->raycastPadding : glm::vec4(0);
+        return ScreenOf(o, {(pad.x - pad.z) / 2, (pad.y - pad.w) / 2});
+    }
     void Tap(const engine::Object& o) {
-        Down(ScreenOf(o));
-        Up(ScreenOf(o));
+        Down(TapPointOf(o));
+        Up(TapPointOf(o));
         Frame();
     }
 
