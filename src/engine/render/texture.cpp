@@ -119,9 +119,11 @@ std::shared_ptr<Texture> Texture::Filled(int width, int height, uint32_t premult
 }
 
 Texture& Texture::White() {
-    // Filtered as pages and text are, though one pixel reads the same either way: under software
-    // drawing each filter compiles its own copy of every shader state that draws with it.
-    static std::shared_ptr<Texture> white = FromPixels(1, 1, {255, 255, 255, 255}, Filter::Linear);
+    // Filtered as pages and text are, and sized as no power of two, as pages shrunk to the
+    // screen are: though every texel reads the same either way, software drawing compiles its
+    // own copy of every shader state for each filter and for power-of-two sides.
+    static std::shared_ptr<Texture> white =
+        FromPixels(3, 3, std::vector<uint8_t>(3 * 3 * 4, 255), Filter::Linear);
     return *white;
 }
 
