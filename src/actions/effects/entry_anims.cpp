@@ -56,7 +56,8 @@ void TabBtn::OnCreate() {
     }
     normalImage = targeImage->sprite;
     if (txt) normalColor = txt->color;
-    highlightColor = {0.6901961f, 0.44705883f, 0.2f, 1};
+    // Deep enough on the cream face to read at a small size (#8a4a10).
+    highlightColor = {0.5411765f, 0.2901961f, 0.0627451f, 1};
     if (auto* label = txt ? txt->object().rect() : nullptr) labelAt_ = label->anchoredPosition();
     if (auto* text = dynamic_cast<engine::Text*>(txt.get())) labelOutline_ = text->outlineWidth;
 }

@@ -146,7 +146,7 @@ TEST_F(ButtonAnimTest, TabSwitchesItsLookAndIgnoresFocusWhileHidden) {
 
     tabButton.SetFocus(true);
     EXPECT_EQ(tab.Get<Image>()->sprite, highlight);
-    EXPECT_EQ(label.Get<Graphic>()->color, (Color{0.6901961f, 0.44705883f, 0.2f, 1}));
+    EXPECT_EQ(label.Get<Graphic>()->color, (Color{0.5411765f, 0.2901961f, 0.0627451f, 1}));
     EXPECT_TRUE(page.activeSelf());
     EXPECT_FALSE(outline.enabled());
     tab.SetActive(false);
