@@ -32,6 +32,7 @@ struct ManifestBundle {
 
 struct Manifest {
     int32_t version = 0;
+    std::string secondLine;  // no data of the tables: the tool's line, or a checksum for the log
     std::vector<ManifestBundle> bundles;
 
     const ManifestBundle* Find(std::string_view bundle) const;
