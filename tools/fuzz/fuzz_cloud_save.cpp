@@ -2,8 +2,8 @@
 // progress in a throw-away data folder, with the game's own level tables. It
 // is restored or refused, never a crash. A refusal names what is wrong and
 // leaves every stored value as it was; what a restore stored is again a save
-// that its reader takes, with the server's coins and diamonds. The items the
-// reader skips are logged; the log is kept quiet.
+// that its reader takes, with the server's coins and diamonds, never below 0.
+// The items the reader skips are logged; the log is kept quiet.
 #include "one_entry_bundle.h"
 #include "scratch_folder.h"
 
@@ -151,6 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Player::Fail("the diamonds stored are not the save's", text);
     if (restored->counts[1] && progress.GetUserCoin() != *restored->counts[1])
         Player::Fail("the coins stored are not the save's", text);
+    if (progress.GetUserDiamond() < 0 || progress.GetUserCoin() < 0)
+        Player::Fail("a restore stored a count below 0", text);
     std::string written = playerdata::WriteCloudSave(progress);
     if (!playerdata::ReadCloudSave(written, why))
         Player::Fail("the restored progress writes no readable save", why);
