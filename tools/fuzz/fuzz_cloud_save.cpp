@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,17 +39,17 @@ using gamecore::UpgradeItem;
 using playerdata::UserDataMgr;
 using UD = playerdata::UserDefaults;
 
-// Three achievements the game knows; a save may name others.
+// Three achievements the game knows, each a count and whether its reward was
+// taken; a save may name others.
 class Achievements : public playerdata::AchievementRecords {
 public:
     std::vector<int> Ids() const override { return {101, 301, 502}; }
-    bool Has(int id) const override { return id == 101 || id == 301 || id == 502; }
-    int GetCurCount(int id) const override { return counts.contains(id) ? counts.at(id) : 0; }
-    void SetCurCount(int id, int count) override { counts[id] = count; }
-    bool GetIsGotReward(int id) const override { return rewards.contains(id) && rewards.at(id); }
-    void SetIsGotReward(int id, bool taken) override { rewards[id] = taken; }
-    std::map<int, int> counts;
-    std::map<int, bool> rewards;
+    bool Has(int id) const override { return known.contains(id); }
+    int GetCurCount(int id) const override { return known.at(id).first; }
+    void SetCurCount(int id, int count) override { known.at(id).first = count; }
+    bool GetIsGotReward(int id) const override { return known.at(id).second; }
+    void SetIsGotReward(int id, bool taken) override { known.at(id).second = taken; }
+    std::map<int, std::pair<int, bool>> known = {{101, {0, false}}, {301, {0, false}}, {502, {3, false}}};
 };
 
 struct Player {
@@ -93,7 +94,6 @@ struct Player {
         data.ResetTempState();
         data.SetAchievements(&achievements);
         achievements = {};
-        achievements.counts[502] = 3;
         data.SetUserDiamond(12);
         data.SetUserCoin(1500);
         data.SetGamePropCount(UD::Prop_Dan_Gao, 2);
