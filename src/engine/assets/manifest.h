@@ -2,12 +2,12 @@
 // The text manifest "AssetDatabase.manifest" that lists every bundle:
 //
 //   ManifestVersion=3
-//   (a line of the tool that wrote it, not read)
+//   (a line of the tool that wrote it, not read for the tables)
 //   kit|3735928559|0123456789abcdef0123456789abcdef
 //   pot,16384|lid,4096
 //   ...
 //
-// A version line, a line that is skipped, then two lines per bundle: its
+// A version line, a line the tables do not read, then two lines per bundle: its
 // name, CRC and 128-bit hash, then its assets with their memory sizes.
 
 #include <cstdint>
