@@ -76,7 +76,7 @@ std::optional<Manifest> Manifest::Parse(std::string_view text) {
         versionLine = versionLine.substr(eq + 1);
     Manifest manifest;
     if (!ParseNumber(Trim(versionLine), manifest.version)) return std::nullopt;
-    if (!lines.AtEnd()) lines.Next();
+    if (!lines.AtEnd()) manifest.secondLine = lines.Next();
     while (!lines.AtEnd()) {
         auto fields = Split(lines.Next(), '|');
         ManifestBundle bundle;

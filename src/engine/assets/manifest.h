@@ -2,12 +2,12 @@
 // The text manifest "AssetDatabase.manifest" that lists every bundle:
 //
 //   ManifestVersion=3
-//   (a line of the tool that wrote it, not read)
+//   (a line of the tool that wrote it, not read for the tables)
 //   kit|3735928559|0123456789abcdef0123456789abcdef
 //   pot,16384|lid,4096
 //   ...
 //
-// A version line, a line that is skipped, then two lines per bundle: its
+// A version line, a line the tables do not read, then two lines per bundle: its
 // name, CRC and 128-bit hash, then its assets with their memory sizes.
 
 #include <cstdint>
@@ -32,6 +32,7 @@ struct ManifestBundle {
 
 struct Manifest {
     int32_t version = 0;
+    std::string secondLine;  // no data of the tables: the tool's line, or a checksum for the log
     std::vector<ManifestBundle> bundles;
 
     const ManifestBundle* Find(std::string_view bundle) const;

@@ -1,5 +1,6 @@
 #include "framework/assets/game_lancher.h"
 
+#include "engine/assets/manifest.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -9,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <fstream>
+#include <iterator>
 
 namespace framework {
 
@@ -18,24 +21,18 @@ namespace framework {
 void AssetChecker::Init() {
     _version = 0;
     _crc = 0;
-    std::ifstream manifest(GameEnvironment::AssetConfigPath());
-    std::string line;
-    if (manifest && std::getline(manifest, line)) {
-        size_t equals = line.find('=');
-        std::string_view versionText =
-            equals == std::string::npos ? line : std::string_view(line).substr(equals + 1);
-        auto version = StringUtil::ParseNumber<int>(versionText);
-        if (version) {
-            _version = *version;
-            // The second line is a checksum only in manifests that carry one;
-            // another line there leaves the checksum at 0.
-            if (std::getline(manifest, line) && !StringUtil::Trim(line).empty()) {
-                std::string_view hex = StringUtil::Trim(line);
-                uint64_t crc = 0;
-                auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), crc, 16);
-                if (error == std::errc() && end == hex.data() + hex.size()) _crc = crc;
-            }
-        }
+    // Read by the rules of the bundle tables (line ends, a NUL, white space), so that the
+    // version logged is the one they go by.
+    std::ifstream file(GameEnvironment::AssetConfigPath(), std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    if (auto manifest = file ? engine::Manifest::Parse(text) : std::nullopt) {
+        _version = manifest->version;
+        // The second line is a checksum only in manifests that carry one;
+        // another line there leaves the checksum at 0.
+        std::string_view hex = StringUtil::Trim(manifest->secondLine);
+        uint64_t crc = 0;
+        auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), crc, 16);
+        if (!hex.empty() && error == std::errc() && end == hex.data() + hex.size()) _crc = crc;
     }
     _assemblyCrc = 0;
     _complete = true;

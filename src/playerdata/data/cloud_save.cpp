@@ -119,8 +119,12 @@ std::optional<CloudSave> ReadCloudSave(std::string_view text, std::string& error
     std::vector<std::string_view> counts = Split(sections[Counts], 'i', true);
     for (size_t i = 0; i < counts.size() && i < save.counts.size(); ++i) {
         if (counts[i].empty()) continue;
-        save.counts[i] = ReadInt(counts[i]);
-        if (!save.counts[i]) ++skipped;
+        // No count of the game falls below 0: a negative one is a damaged item, and the device's stays.
+        std::optional<int> count = ReadInt(counts[i]);
+        if (count && *count >= 0)
+            save.counts[i] = count;
+        else
+            ++skipped;
     }
     if (has(Stores))
         ReadItems(sections[Stores], 1, skipped, [&](const std::vector<int>& f) {
@@ -293,10 +297,7 @@ namespace {
 // Writes the save over the device's data; levels, grades and records only rise.
 // Answers whether the save held every section.
 bool Apply(UserDataMgr& data, const CloudSave& save) {
-    if (const auto& diamonds = save.counts[0]) {
-        if (*diamonds < 0) engine::log::Error("user_diamond_error");
-        data.SetUserDiamond(*diamonds);
-    }
+    if (const auto& diamonds = save.counts[0]) data.SetUserDiamond(*diamonds);
     if (const auto& coins = save.counts[1]) data.SetUserCoin(*coins);
     for (size_t i = 0; i < std::size(kPropOrder); ++i)
         if (const auto& count = save.counts[i + 2]) data.SetGamePropCount(kPropOrder[i], *count);

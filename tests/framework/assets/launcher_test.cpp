@@ -14,6 +14,7 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 namespace framework {
 namespace {
@@ -74,15 +75,21 @@ TEST_F(Launcher, TheStorageLayoutFollowsTheEnvironmentAsset) {
 }
 
 TEST_F(Launcher, TheCheckerReadsTheDownloadedManifest) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* text;
+        std::string_view text;
         int version;
         uint64_t crc;
     };
+    // Lines end and the text stops as the bundle tables read it, so the version logged is theirs.
     const Case cases[] = {{"ManifestVersion=100003\n1a2B\n", 100003, 0x1a2b},
                           {"100007\n", 100007, 0},  // no "=": the whole line is the version
                           {"ManifestVersion=x\nffff\n", 0, 0},
-                          {"ManifestVersion=100004\nBundles=3 Platform=Linux\n", 100004, 0}};
+                          {"ManifestVersion=100004\nBundles=3 Platform=Linux\n", 100004, 0},
+                          {"ManifestVersion=+100004\n", 0, 0},
+                          {"ManifestVersion=100005\r\n1a2B\r\n", 100005, 0x1a2b},
+                          {"ManifestVersion=100005\r1a2B", 100005, 0x1a2b},
+                          {"\0Manifest\0Version=100004\n1a2B\n"sv, 0, 0}};
     auto& checker = world.CreateObject("check").Add<AssetChecker>();
     for (const Case& c : cases) {
         WriteManifest(c.text);

@@ -137,6 +137,13 @@ TEST_F(CloudSave, SkipsUnknownAndOutOfRangeItemsButKeepsTheRest) {
     EXPECT_FALSE(data.GetItemIsOpenUpgrade(UpgradeItem{114}));
     EXPECT_EQ(data.GetUpgradeItemGrade(UpgradeItem{115}), 3);
     EXPECT_EQ(data.GetGameDataVersion(), 12);
+
+    // Counts below 0 are damaged: the device's diamonds, coins and boosters stay.
+    ASSERT_TRUE(data.RestoreClientByServerData("-3i-1500i-2i4ia101ia", &error)) << error;
+    EXPECT_EQ(data.GetUserDiamond(), 7);
+    EXPECT_EQ(data.GetUserCoin(), 1000);
+    EXPECT_EQ(data.GetGamePropCount(UserDefaults::Prop_Dan_Gao), 5);
+    EXPECT_EQ(data.GetGamePropCount(UserDefaults::Prop_No_Kao_Hu), 4);
 }
 
 TEST_F(CloudSave, RestoreNeverLowersStarsOrGradesButReplacesCoins) {

@@ -69,6 +69,16 @@ TEST_F(GameTexts, EveryTermIsWrittenInEveryLanguage) {
     texts_->SetLanguage("en");
 }
 
+// The level list and the result screen show one term, the start panel and the
+// invitation another: a player must read one name for the endless level on all four.
+TEST_F(GameTexts, TheEndlessLevelHasOneNameEverywhere) {
+    for (std::string_view language : kLanguages) {
+        ASSERT_TRUE(texts_->SetLanguage(language));
+        EXPECT_EQ(texts_->Text("level_list_endless"), texts_->Text("endless_title")) << language;
+    }
+    texts_->SetLanguage("en");
+}
+
 // Only the game's faces count: a character that falls back to some other
 // installed font may be missing on the player's machine.
 TEST_F(GameTexts, EveryCharacterHasAGlyphInTheGamesFonts) {
