@@ -21,7 +21,7 @@ constexpr int kSettleFrames = 4;
 
 // Runs frames until `ready` or the time is up; false when it is up.
 template <class Ready>
-bool RunUntil(Session& session, Ready ready) {
+bool RunUntil(Session& session, const Ready& ready) {
     for (int frame = 0; frame < int(kLongestStart * Session::kFramesPerSecond); ++frame) {
         if (ready()) return true;
         session.Frames(1);

@@ -123,7 +123,7 @@ Texture& Texture::White() {
     // screen are: though every texel reads the same either way, software drawing compiles its
     // own copy of every shader state for each filter and for power-of-two sides.
     static std::shared_ptr<Texture> white =
-        FromPixels(3, 3, std::vector<uint8_t>(3 * 3 * 4, 255), Filter::Linear);
+        FromPixels(3, 3, std::vector<uint8_t>(std::size_t{3} * 3 * 4, 255), Filter::Linear);
     return *white;
 }
 
