@@ -5,6 +5,8 @@
 
 #include "gameplay/results/endless_balance.h"
 
+#include "gamecore/level/stores.h"
+
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 
@@ -22,8 +24,8 @@ using gameplay::EndlessBalance;
 class EndlessResult : public test::ConditionFixture {
 protected:
     // The result of the first store's endless level, its target reached or not.
-    EndlessBalance& Show(bool reached) {
-        playerdata::UserDataMgr::Instance().curChooseLevelIndex = 125;
+    EndlessBalance& Show(bool reached, int level = 125) {
+        playerdata::UserDataMgr::Instance().curChooseLevelIndex = level;
         game.levelState = reached ? LevelState::Star3 : LevelState::Star1;
         engine::Object& panel = world.Instantiate(
             *library.Load<engine::Template>("gameplay/balance/endless_balance"), canvasObject);
@@ -67,6 +69,20 @@ TEST_F(EndlessResult, ShowsTheStallOfTheLevelsStoreAlone) {
     engine::Object* own = result.storeIcon->Find("JianBing");
     ASSERT_TRUE(own);
     EXPECT_TRUE(own->activeInHierarchy());
+}
+
+// The title names the store by its level prefix, as the endless level's start
+// panel does before the game.
+TEST_F(EndlessResult, TheTitleEndsInTheStoresLevelPrefix) {
+    for (const gamecore::StoreLevels& store : gamecore::AllStores()) {
+        EndlessBalance& result = Show(false, store.last.value);
+        ASSERT_TRUE(result.titleTxt);
+        const std::string& title = result.titleTxt->text;
+        std::string prefix = gamecore::GetGameTypeIndexStr(store.number);
+        EXPECT_FALSE(prefix.empty()) << store.key;
+        EXPECT_EQ(title.substr(title.rfind(' ') + 1), prefix) << store.key;
+        world.DestroyNow(result.object());
+    }
 }
 
 // A won customer is shown by a picture of that customer alone, so that the

@@ -23,6 +23,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/log.h"
+#include "engine/scene/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -30,6 +31,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace playtest {
 namespace {
@@ -72,10 +75,15 @@ void DoubleTapCorner(Album& album) {
 
 // What the tools may change and must give back: each object's flags, and its
 // components' enabled state, materials, group opacity and camera target, by
-// object, outside the overlay.
-std::map<const engine::Object*, std::string> Fingerprint(engine::World& world,
-                                                         const engine::Object& overlay) {
-    std::map<const engine::Object*, std::string> prints;
+// object, outside the overlay. Each object is held by a handle, so that one
+// remade where a destroyed one lay is not taken for it.
+struct Print {
+    engine::Ref<const engine::Object> object;
+    std::string line;
+};
+
+std::vector<Print> Fingerprint(engine::World& world, const engine::Object& overlay) {
+    std::vector<Print> prints;
     std::function<void(const engine::Object&)> visit = [&](const engine::Object& o) {
         if (&o == &overlay) return;
         std::string line = fmt::format("{} {}", o.Path(), o.activeSelf());
@@ -90,7 +98,7 @@ std::map<const engine::Object*, std::string> Fingerprint(engine::World& world,
             if (auto* cam = dynamic_cast<engine::Camera*>(c.get()))
                 line += fmt::format(" {} {}", int(cam->clear), fmt::ptr(cam->targetTexture.get()));
         }
-        prints[&o] = line;
+        prints.push_back({engine::Ref<const engine::Object>(o), std::move(line)});
         for (const auto& child : o.children()) visit(*child);
     };
     for (const auto& scene : world.scenes())
@@ -98,13 +106,20 @@ std::map<const engine::Object*, std::string> Fingerprint(engine::World& world,
     return prints;
 }
 
-// The objects present both times whose state differs.
-std::vector<std::string> Changed(const std::map<const engine::Object*, std::string>& before,
-                                 const std::map<const engine::Object*, std::string>& after) {
+// The objects present both times whose state differs. A handle that still
+// reads its object names the very object printed before, so the live ones may
+// be matched by address.
+std::vector<std::string> Changed(const std::vector<Print>& before, const std::vector<Print>& after) {
+    std::map<const engine::Object*, const std::string*> now;
+    for (const Print& print : after)
+        if (const engine::Object* object = print.object.get()) now[object] = &print.line;
     std::vector<std::string> changed;
-    for (const auto& [object, line] : before)
-        if (auto it = after.find(object); it != after.end() && it->second != line)
-            changed.push_back(line + "  ->  " + it->second);
+    for (const Print& print : before) {
+        const engine::Object* object = print.object.get();
+        if (!object) continue;
+        if (auto it = now.find(object); it != now.end() && *it->second != print.line)
+            changed.push_back(print.line + "  ->  " + *it->second);
+    }
     return changed;
 }
 

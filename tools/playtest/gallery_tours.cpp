@@ -42,6 +42,7 @@
 #include "shell/stages/pause_panel.h"
 #include "story/book/story_book_pages.h"
 #include "story/book/story_dui_hua_list.h"
+#include "story/dialogue/npc_dui_hua.h"
 #include "story/opening/launch_story.h"
 
 #include "framework/config/app_context.h"
@@ -319,8 +320,13 @@ void LevelScreens(Album& album) {
 void WinScreens(Album& album) {
     LaunchWithSave(album, kSavedLevel);
     StartLevel(album, kSavedLevel);
-    album.Wait(6);
-    album.Shot("screen_level_visitor");  // the level opens with a visitor's talk
+    // The level opens with a visitor's talk: the picture waits for its first line typed out in full.
+    auto talking = [&] {
+        auto* talk = Shown<story::NpcDuiHua>(album.world());
+        return talk && talk->isStarted && talk->isCanTap;
+    };
+    if (!RunUntil(album.session(), talking)) throw Lost("the visitor did not speak as the level opened");
+    album.Shot("screen_level_visitor");
     auto recipe = MakeRecipe("JianBing");
     if (!recipe) throw Lost("the first stall has no recipe");
     // The box comes after a run of wins; this is the last of them.

@@ -37,7 +37,7 @@ void EndlessLevelDetailPanel::InitUI() {
     gamecore::LevelNumber level{levelIndex};
     gamecore::StoreNumber store = data.GetLevelGameType(level);
     const playerdata::StoreKeys* keys = playerdata::FindStoreKeys(store);
-    SetText(titleTxt, Term("endless_title") + " " + std::string(keys ? keys->titlePrefix : ""));
+    SetText(titleTxt, Term("endless_title") + " " + (keys ? keys->titlePrefix() : std::string()));
     if (storeIcon) storeIcon->InitUI(store);
     SetText(recordTxt,
             Term("endless_best") + framework::StringUtil::GroupDigits(data.GetEndlessLevelBestScore(store)));

@@ -18,8 +18,11 @@ struct StoreKeys {
     int nameIndex;                   // User_Set_Name_<index>; 0 for the festival and season stores
     std::string_view endlessSuffix;  // Endless_Level_Best_Score_<suffix>
     std::string_view recommendWord;  // Upgrade_Recommend_Item_<word>, Upgrade_Recommend_Coin_<word>
-    std::string_view titlePrefix;    // "1", "N1", "S4"
     bool hidden;                     // the five season stores
+
+    // "1", "N1", "S4": the store's level prefix, which also follows the title
+    // of its endless level on the start panel and on the result screen.
+    std::string titlePrefix() const { return gamecore::GetGameTypeIndexStr(gamecore::StoreNumber{number}); }
 };
 
 // The 24 stores in ascending order of their numbers.

@@ -17,6 +17,7 @@
 #include "shell/app/server_config.h"
 
 #include "gamecore/level/level_factory.h"
+#include "gamecore/level/stores.h"
 
 #include "framework/ui/dialog.h"
 
@@ -717,3 +718,20 @@ TEST_F(LevelScreens, Pictures) {
 }
 
 }  // namespace
+
+// The title names the store by its level prefix, the same words the endless
+// result screen shows after the game.
+TEST_F(LevelScreens, TheEndlessTitleEndsInTheStoresLevelPrefix) {
+    for (const gamecore::StoreLevels& store : gamecore::AllStores()) {
+        data.curChooseGameType = store.number;
+        data.curChooseLevelIndex = store.last.value;
+        auto& panel =
+            Open<EndlessLevelDetailPanel>("prefab/main/endless_level_detail", "endless_level_detail_panel");
+        std::string title = TextOf(panel.titleTxt);
+        std::string prefix = gamecore::GetGameTypeIndexStr(store.number);
+        EXPECT_FALSE(prefix.empty()) << store.key;
+        EXPECT_EQ(title.substr(title.rfind(' ') + 1), prefix) << store.key;
+        Tap(panel.closeBtn);
+        Settle(1);
+    }
+}
