@@ -1,11 +1,10 @@
 // The level's prop bar with every prop taken and the cake button, in each
-// kitchen, at its lowest and highest grade, on the screen shapes the game meets
-// (16:9, 4:3, 21:9, as wide as 1600 x 500 and 16:10, in the canvas's units): it
-// lies on the screen and apart from the last seat's customer and order bubble,
-// the pause button, the goal row and everything that stands on the counter; on
-// the squarer and the wider screens the props keep apart from a customer
-// leaving past the bar too, and an endless level's seconds on them stay as
-// large as on a 16:9 screen.
+// kitchen, at its lowest and highest grade, on the screen shapes the game
+// meets, from 4:3 to 21:9: it lies on the screen and apart from the last
+// seat's customer and order bubble, the pause button, the goal row, everything
+// that stands on the counter and what shows of a customer leaving past the
+// bar, and an endless level's seconds on the props stay as large on the
+// screen as on a 16:9 one.
 // Fewer props close up in their order, leaving no place empty between them.
 
 #include "stores/panel_layout.h"
@@ -20,7 +19,9 @@
 #include "engine/input/raycast.h"
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,26 @@ protected:
         return tallest;
     }
 
-    // A customer on its way out to the right, right under the props.
+    // The box of a prop's seconds, as wide as their digits are drawn, every
+    // one of them shown.
+    Area SecondsShown(const engine::Text& seconds, std::string what) const {
+        Area box = AreaOf(seconds.object(), what);
+        for (int i = 0; i < seconds.length(); ++i) {
+            std::optional<glm::vec4> digit = seconds.CharacterRect(i);
+            EXPECT_TRUE(digit) << what << ": digit " << i << " is cut off";
+            if (!digit) continue;
+            for (float x : {digit->x, digit->x + digit->z}) {
+                glm::vec3 at = canvasObject->transform().InverseTransformPoint(
+                    seconds.transform().TransformPoint({x, digit->y, 0}));
+                box.low.x = std::min(box.low.x, at.x);
+                box.high.x = std::max(box.high.x, at.x);
+            }
+        }
+        return box;
+    }
+
+    // What shows of a customer on its way out to the right, right under the
+    // props: the counter stands in front of its legs.
     void LeavingPastTheBar(engine::Object& panel, const engine::Object& bar, std::vector<Area>& found) {
         auto* row = panel.Find("customers")->Get<gameplay::CustomerMgr>();
         engine::Object& made =
@@ -73,17 +93,27 @@ protected:
         auto* customer = made.Get<gameplay::NormalCustomer>();
         float barX = row->object().transform().InverseTransformPoint(bar.transform().position()).x;
         made.transform().SetLocalPosition({barX, customer->entryExitPosY, 0});
-        found.push_back(AreaOf(made, "a customer leaving past the bar"));
+        Frame();
+        Area shown = DrawnArea(made, "a customer leaving past the bar");
+        shown.low.y = std::max(shown.low.y, AreaOf(*kitchen->Find("counter"), "the counter").high.y);
+        found.push_back(shown);
     }
 };
 
+// In the canvas's units: 16:9; windows a little squarer (1280 x 740 and
+// 1334 x 800, say) up to the squarest that still shows the props in a column;
+// 16:10 and 4:3, where they stand in a row under the pause button; a window
+// wider than 16:9 that still shows the column at the screen's edge; and two
+// wide enough for the column beside the kitchen, as wide as 1600 x 500 and 21:9.
+constexpr glm::vec2 kBarShapes[] = {{1334, 750}, {1334, 771},  {1334, 780}, {1334, 800}, {1334, 815},
+                                    {1334, 834}, {1334, 1000}, {1500, 750}, {1750, 750}, {2400, 750}};
+
 TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnEveryShape) {
     for (const test::StallPanel& kitchenOf : StallPanels()) {
-        for (glm::vec2 shape : {glm::vec2(1334, 750), glm::vec2(1334, 1000), glm::vec2(1750, 750),
-                                glm::vec2(2400, 750), glm::vec2(1334, 834)}) {
+        for (glm::vec2 shape : kBarShapes) {
             for (int grade : {1, 3}) {
-                SCOPED_TRACE(kitchenOf.store + " at " + std::to_string(int(shape.x)) + "x" +
-                             std::to_string(int(shape.y)) + ", grade " + std::to_string(grade));
+                SCOPED_TRACE(kitchenOf.store + " at " + test::ShapeName(shape) + ", grade " +
+                             std::to_string(grade));
                 grades.clear();
                 everyGrade = grade;
                 engine::Object& panel = OpenPanel(kitchenOf, shape);
@@ -100,7 +130,8 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                     // The seconds an endless level's prop has left, as it shows them.
                     ASSERT_TRUE(shown && shown->timeTxt);
                     shown->timeTxt->object().SetActive(true);
-                    seconds.push_back(AreaOf(shown->timeTxt->object(), item->name() + "'s seconds"));
+                    shown->timeTxt->SetText("61");
+                    seconds.push_back(SecondsShown(*shown->timeTxt, item->name() + "'s seconds"));
                     // As large as a 16:9 screen draws them, though a squarer one shows the level smaller.
                     float scale = item->transform().lossyScale().x / panel.transform().lossyScale().x;
                     EXPECT_GE(shown->timeTxt->fontSize * scale * 750 / shape.y, 21)
@@ -116,11 +147,11 @@ TEST_F(PropBarLayout, EveryPropAndTheCakeStayClearOfBubblesButtonsAndCountersOnE
                 std::vector<Area> others{AreaOf(*panel.Find("layer/common/pause"), "pause"),
                                          AreaOf(goals, "goal row")};
                 LastSeat(panel, others);
-                // A squarer screen has room for the props above the heads of those who
-                // leave, a wider one beside the kitchen, in front of the counter; the
-                // cake stands on the counter, in front of their legs.
+                // The props stand in front of the counter, below the heads of those who
+                // leave, or in a row above them; the cake, on the counter's top, fades
+                // as a face passes under it.
                 std::vector<Area> leaving;
-                if (shape != glm::vec2(1334, 750)) LeavingPastTheBar(panel, bar->object(), leaving);
+                LeavingPastTheBar(panel, bar->object(), leaving);
                 for (size_t i = 0; i < 4; ++i)
                     for (const Area& other : leaving)
                         EXPECT_TRUE(props[i].Apart(other))
@@ -163,7 +194,7 @@ TEST_F(PropBarLayout, TheShownPropsCloseUpInTheirOrderOnEveryShape) {
                                                  {true, true, false, true},
                                                  {false, true, false, true},
                                                  {false, false, false, true}};
-    for (glm::vec2 shape : test::kScreenShapes) {
+    for (glm::vec2 shape : kBarShapes) {
         engine::Object& panel = OpenPanel(StallPanels().front(), shape);
         auto* bar = panel.GetInChildren<gameplay::InUsePropUI>();
         ASSERT_NE(bar, nullptr);

@@ -25,6 +25,13 @@ namespace {
 
 // The canvas's height on a 4:3 screen, which the risen props' scale is given for.
 constexpr float kFourByThreeHeight = framework::ui::ZuvScreenUIScaler::_referenceWidth * 3 / 4;
+// Its height on a 16:9 screen, which the seconds' size in the column is given for.
+constexpr float kDesignHeight = framework::ui::ZuvScreenUIScaler::_referenceHeight;
+
+engine::Text* SecondsOf(const engine::Object* prop) {
+    const auto* item = prop ? prop->Get<InUsePropItem>() : nullptr;
+    return item ? item->timeTxt.get() : nullptr;
+}
 
 }  // namespace
 
@@ -72,8 +79,10 @@ void InUsePropUI::OnStart() {
         itemsLowScale_ = items->transform().localScale().x;
     }
     std::array<engine::Object*, 4> props = Props();
-    for (size_t i = 0; i < props.size(); ++i)
+    for (size_t i = 0; i < props.size(); ++i) {
         if (props[i]) propPlaces_[i] = props[i]->transform().localPosition();
+        if (const engine::Text* seconds = SecondsOf(props[i])) secondsSizes_[i] = seconds->fontSize;
+    }
     engine::Ref<InUsePropUI> self(this);
     if (danGaoBtn)
         danGaoBtn->onClick
@@ -117,6 +126,11 @@ float InUsePropUI::PropHalf() const {
 InUsePropUI::Placing InUsePropUI::PlaceFor(glm::vec2 screen) const {
     bool wide = wideFrom > 0 && screen.x >= wideFrom;
     Placing low{false, itemsLowScale_, {itemsLow_.x, wide ? besideKitchenY : itemsLow_.y}};
+    // A screen squarer than 16:9 has a taller canvas, each of its units a
+    // smaller part of the screen's height. The column has no room to grow
+    // between the cake and the counter's corner, and so its seconds grow on
+    // their plates instead, as large on the screen as at 16:9.
+    low.seconds = std::max(1.0f, screen.y / kDesignHeight);
     if (wide || underTop <= 0) return low;
     // A shorter screen draws the level larger, and so the row smaller in its units.
     float scale = risenScale * screen.y / kFourByThreeHeight;
@@ -163,6 +177,9 @@ void InUsePropUI::LateUpdate() {
         props[i]->transform().SetLocalPosition(place);
         ++slot;
     }
+    for (size_t i = 0; i < props.size(); ++i)
+        if (engine::Text* seconds = SecondsOf(props[i]))
+            seconds->fontSize = secondsSizes_[i] * placing.seconds;
     group->SetLocalPosition({placing.at, itemsLow_.z});
     group->SetLocalScale({placing.scale, placing.scale, 1});
 }

@@ -59,7 +59,9 @@ public:
     // its row's bottom still stands `headroom` above the bar: the room the top
     // bar leaves the customers' order bubbles on the design screen and their
     // gap under the props, so that a bubble kept under the risen props stands
-    // no lower over its customer than there.
+    // no lower over its customer than there. Short of that, on a screen
+    // squarer than 16:9, the column's seconds grow on their plates by as much
+    // as the screen is taller, so that they read as large as at 16:9.
     // On a screen at least `wideFrom` wide, the bar's corner lies beside the
     // kitchen, and the group steps down in front of the counter there, to
     // `besideKitchenY` in the bar. Risen, the props stand in one row
@@ -96,7 +98,8 @@ private:
     struct Placing {
         bool risen = false;
         float scale = 1;
-        glm::vec2 at{0};  // the group's place in the bar
+        glm::vec2 at{0};    // the group's place in the bar
+        float seconds = 1;  // the seconds' size on their plates, for the size laid out
     };
     Placing PlaceFor(glm::vec2 screen) const;
     float PropHalf() const;  // half a prop's height in the group
@@ -106,6 +109,7 @@ private:
     glm::vec3 itemsLow_{0};                  // the group's place beside the last seat, as laid out
     float itemsLowScale_ = 1;                // and its size there
     std::array<glm::vec3, 4> propPlaces_{};  // the group's four places, as laid out, in order
+    std::array<float, 4> secondsSizes_{};    // each prop's seconds' font size, as laid out
     std::array<bool, 4> fittedShown_{};      // which props were shown when they were placed
     bool OnRushTimeStarted();
     bool OnCustomerWillTimeOut();
