@@ -1,6 +1,7 @@
 #include "gameplay/running/counter_dressing.h"
 
 #include "gameplay/guide/guide.h"
+#include "gameplay/kit/batch_station.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
@@ -260,6 +261,16 @@ bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
 
 bool CounterDressing::ShutByGrade(const engine::Object& part) {
     const engine::Object* station = part.parent();
+    if (const auto* batch = station ? station->Get<kit::BatchStation>() : nullptr) {
+        const auto& places = batch->itemRoots;
+        auto at =
+            std::find_if(places.begin(), places.end(),
+                         [&part](const engine::Ref<engine::Object>& place) { return place.get() == &part; });
+        if (!batch->isOpen() || at == places.end()) return false;
+        kit::BatchPlan plan = batch->Describe();
+        std::vector<size_t> open = kit::ShownSlots(plan.order, int(plan.places.Now()), places.size());
+        return std::find(open.begin(), open.end(), size_t(at - places.begin())) == open.end();
+    }
     const auto* kitStation = station ? station->Get<kit::Station>() : nullptr;
     if (!kitStation || !kitStation->isOpen()) return false;
     kit::StationPlan plan = kitStation->Describe();
@@ -270,6 +281,27 @@ bool CounterDressing::ShutByGrade(const engine::Object& part) {
             if (at == &part) return !holder->object().activeInHierarchy();
     }
     return false;
+}
+
+CounterDressing::Room CounterDressing::ShutRoomOf(const engine::Object& part) const {
+    if (Room room = RoomOf(part); room.high.x > room.low.x && room.high.y > room.low.y) return room;
+    // A batch machine's place is an empty point that its portion fills: the
+    // badge stands on the board or saucer that comes with the place, the
+    // nearest hidden picture of the station a little under it, else on the point.
+    glm::vec2 at(transform().InverseTransformPoint(part.transform().position()));
+    glm::vec2 standing = at;
+    float nearest = kPlateSize / 2;
+    if (const engine::Object* station = part.parent())
+        for (const auto& other : station->children()) {
+            if (other.get() == &part || !Draws(*other)) continue;
+            Room box = BoxOf(*other);
+            if (other->activeSelf() && Area(box) > 1) continue;  // it shows already
+            glm::vec2 middle = (box.low + box.high) / 2.0f;
+            float below = at.y - middle.y;
+            if (std::abs(middle.x - at.x) < kPlateSize / 4 && below >= 0 && below < nearest)
+                nearest = below, standing = middle;
+        }
+    return {standing - kPlateSize / 2, standing + kPlateSize / 2};
 }
 
 engine::Object& CounterDressing::DressingFor(engine::Object& place, const std::string& suffix) {
@@ -756,8 +788,9 @@ void CounterDressing::OnCreate() {
 void CounterDressing::LateUpdate() {
     if (own.empty() && kit.empty()) return;
     for (Spot& spot : spots_) {
+        // A badge stays only while the grade leaves its place shut.
         bool bare = spot.place && !spot.left && !ShowsAnything(*spot.place) &&
-                    (!spot.hiddenFirst || ShutByGrade(*spot.place));
+                    ((!spot.hiddenFirst && !spot.locked) || ShutByGrade(*spot.place));
         spot.bareFrames = bare ? spot.bareFrames + 1 : 0;
     }
     QuietenRows();
@@ -773,14 +806,18 @@ void CounterDressing::LateUpdate() {
                                    [this](size_t quiet) { return spots_[quiet].bareFrames >= kBareFrames; });
         if (dressed && !spot.dressing) {
             bool lent = !spot.lent.empty();
-            Room room = lent ? spot.room : spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
+            // A plate or batch place that a later grade opens shows so, as the slots' own badges do.
+            const bool shut = spot.whole >= 0 && Usable(lockBadge) && ShutByGrade(*spot.place);
+            Room room = shut             ? ShutRoomOf(*spot.place)
+                        : lent           ? spot.room
+                        : spot.whole < 0 ? WholeRoomOf(*spot.place)
+                                         : RoomOf(*spot.place);
             if (room.high.x <= room.low.x || room.high.y <= room.low.y ||
                 (spot.whole >= 0 && CoveredBySibling(*spot.place))) {
                 spot.left = true;  // nothing to make room for, or its lock badge stands there
                 continue;
             }
-            // A plate place that a later grade opens shows so, as the slots' own badges do.
-            if (spot.whole >= 0 && Usable(lockBadge) && ShutByGrade(*spot.place)) {
+            if (shut) {
                 spot.locked = true;
                 spot.dressing = engine::Ref<engine::Object>(&Lock(*spot.place, room));
                 continue;

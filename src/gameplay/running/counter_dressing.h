@@ -19,11 +19,13 @@
 // set down by hand rather than lined with one thing a source. A part that a
 // shown lock badge covers keeps its badge; a plate place of an open station
 // that a later grade opens, and that has no badge of its own, shows the lock
-// badge. The things catch no touch and stand where the station would, so
-// they cover no customer or bubble that it leaves clear. One that a booster
-// button slides over moves a little aside, or else goes while the button
-// shows; one in a lesson's spotlight, over what it points at or under its
-// tip board goes while the step shows.
+// badge, and so does a place of a batch machine (a pot, a steamer that
+// cooks a few portions side by side) that its grade does not open yet; a
+// badge counts as no thing. The things catch no touch and stand where the
+// station would, so they cover no customer or bubble that it leaves clear.
+// One that a booster button slides over moves a little aside, or else goes
+// while the button shows; one in a lesson's spotlight, over what it points
+// at or under its tip board goes while the step shows.
 //
 // On a screen wider than the kitchen the counter runs on past it; each end,
 // from the screen's side to what stands outermost on a line of the counter,
@@ -66,7 +68,7 @@ public:
     // show different things.
     std::vector<std::shared_ptr<const engine::Sprite>> own;
     std::vector<std::shared_ptr<const engine::Sprite>> kit;
-    // What a plate place that a later grade opens shows.
+    // What a plate or batch place that a later grade opens shows.
     std::shared_ptr<const engine::Sprite> lockBadge;
     // The largest a thing is drawn, as a share of its picture's own size.
     float largest = 1.1f;
@@ -127,8 +129,12 @@ private:
     std::vector<Room> ShownProps();
     // Whether a shown part beside it (its lock badge) stands in its room.
     bool CoveredBySibling(const engine::Object& part) const;
-    // Whether the part is a plate place of an open station that its grade leaves shut.
+    // Whether the part is a plate place of an open station, or a place of an
+    // open batch machine, that its grade leaves shut.
     static bool ShutByGrade(const engine::Object& part);
+    // Where a shut place's lock badge stands: the room its pictures take, or
+    // for an empty place, a plate's round the board it stands on or itself.
+    Room ShutRoomOf(const engine::Object& part) const;
     // Marks which of the neighbouring sources that are to be dressed now
     // along each row stay quiet, and which take their room.
     void QuietenRows();
