@@ -86,8 +86,10 @@ std::vector<int> EarlyLevels(const gamecore::StoreLevels& store) {
 constexpr float kOneLine = 65;
 // Middles this far apart stand well to the side of each other.
 constexpr float kFarApart = 290;
-// Stores with crowded first counters that have things enough of their own to show none twice.
-constexpr std::string_view kThingsEnough[] = {"KaFei", "ChaoCai", "LvDouGao"};
+// Stores whose first counters have more places to dress than things that
+// look unlike each other and unlike what their kitchens show.
+constexpr std::string_view kTooFewThings[] = {"ChunJie", "LuoSiFen", "MaLaTang", "RouJiaMo", "ShanDong",
+                                              "ShaoKao", "ShuiGuo",  "TangHua",  "XinJiang"};
 
 // A place of the full kitchen; a source's neighbours on its line of the row, if it is one.
 struct Place {
@@ -297,9 +299,8 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
                                   << Near(at, things);
             }
             // Only a counter with more places than the store has things shows
-            // one again, well to the side; the stores drawn things enough for
-            // their many places show none twice.
-            const bool enough = std::ranges::find(kThingsEnough, stall.store) != std::end(kThingsEnough);
+            // one again, well to the side; every other shows none twice.
+            const bool enough = std::ranges::find(kTooFewThings, stall.store) == std::end(kTooFewThings);
             ExpectNoThingBesideItsLike(*dressing, enough ? 1e9f : kFarApart);
             ClosePanel(panel);
         }

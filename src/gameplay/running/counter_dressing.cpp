@@ -186,13 +186,18 @@ CounterDressing::Room CounterDressing::RoomOf(const engine::Object& part) const 
     for (const engine::Object* picture : pictures)
         for (const glm::vec3& corner : picture->rect()->WorldCorners()) take(corner);
     // A plate that is made only when its station opens stands in its holder,
-    // about as large as the holder says, or as a plate is.
-    if (pictures.empty() && part.Get<framework::ExternalPrefab>()) {
+    // about as large as the holder says, or as a plate is; so do those of a
+    // row of holders.
+    auto holder = [&](const engine::Object& at) {
         glm::vec2 half(kPlateSize / 2);
-        if (const auto* rect = part.rect(); rect && rect->size().x > 1 && rect->size().y > 1)
+        if (const auto* rect = at.rect(); rect && rect->size().x > 1 && rect->size().y > 1)
             half = rect->size() / 2.0f;
-        for (glm::vec2 corner : {-half, half}) take(part.transform().TransformPoint(glm::vec3(corner, 0)));
-    }
+        for (glm::vec2 corner : {-half, half}) take(at.transform().TransformPoint(glm::vec3(corner, 0)));
+    };
+    if (pictures.empty() && part.Get<framework::ExternalPrefab>()) holder(part);
+    if (pictures.empty() && !part.Get<framework::ExternalPrefab>())
+        for (const auto& child : part.children())
+            if (child->Get<framework::ExternalPrefab>()) holder(*child);
     return room;
 }
 
@@ -330,19 +335,42 @@ engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
     return dressing;
 }
 
+bool CounterDressing::TakesTwo(glm::vec2 room) {
+    // A room as tall as it is wide takes one large thing.
+    return room.x >= kTwoThingsWidth && room.x > room.y * 1.2f;
+}
+
 // One thing where the place is narrow, two where it is as wide as a few
 // cookers, each as large as its share of the room allows, standing in its
 // lower part as a station's cookers stand on the counter.
 bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
-                            std::vector<Room>& taken, bool one) {
+                            std::vector<Room>& taken, bool one, bool pair) {
     const size_t before = set_.size();
     glm::vec2 size = room.high - room.low;
     const engine::RectTransform* ownRect = object().rect();
     float kitchenWidth = ownRect ? ownRect->size().x : 1e9f;
     float reach = std::max(size.y * 0.85f, kLeastHeight);
-    // A room as tall as it is wide takes one large thing.
-    int count = !one && size.x >= kTwoThingsWidth && size.x > size.y * 1.2f ? 2 : 1;
+    int count = !one && TakesTwo(size) ? 2 : 1;
     float share = size.x / float(count);
+    // Without things to spare, it takes one thing of that size where the
+    // cookers its grade shows stand, or in its middle.
+    float first = 0;
+    if (count == 2 && !pair) {
+        count = 1;
+        float middle = (room.low.x + room.high.x) / 2;
+        if (const auto* station = place.Get<kit::Station>()) {
+            const kit::StationPlan plan = station->Describe();
+            const auto& slots = station->AllSlots();
+            Room cookers{glm::vec2(1e9f), glm::vec2(-1e9f)};
+            for (size_t slot : kit::ShownSlots(plan.order, kit::SlotCount(plan.slotsItem), slots.size())) {
+                if (!slots[slot]) continue;
+                Room box = RoomOf(*slots[slot]);
+                cookers = {glm::min(cookers.low, box.low), glm::max(cookers.high, box.high)};
+            }
+            if (cookers.high.x > cookers.low.x) middle = (cookers.low.x + cookers.high.x) / 2;
+        }
+        first = std::clamp((middle - room.low.x) / share - 0.5f, 0.0f, 1.0f);
+    }
     // A thing may stand a little past a narrow place (a source, a plate), as
     // a thing set down by hand does, so that it reads at a glance.
     float widest = share * (share < kPlateSize * 1.5f ? kPastNarrow : 0.9f);
@@ -361,7 +389,7 @@ bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& plac
                 // nearer the middle, away from the things beyond them.
                 for (float off : {0.0f, -0.25f, 0.25f}) {
                     if (one) off *= 0.5f;
-                    float middle = room.low.x + share * (float(i) + 0.5f + off);
+                    float middle = room.low.x + share * (first + float(i) + 0.5f + off);
                     float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
                     float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
                     Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
@@ -397,6 +425,23 @@ void CounterDressing::SetThing(engine::Object& dressing, const std::string& name
     auto& image = thing.Add<engine::Image>();
     image.SetSprite(sprite);
     image.raycastTarget = false;  // the things are the counter's, not the player's
+}
+
+size_t CounterDressing::UnshownThings() const {
+    // Things that look alike (the kit's bowls, the stall's rice bowl) count once.
+    std::vector<const engine::Sprite*> unshown;
+    auto alike = [this](const engine::Sprite& a, const engine::Sprite& b) {
+        return ShowsLike(a, b) || ShowsLike(b, a);
+    };
+    for (const auto* things : {&own, &kit})
+        for (const auto& thing : *things)
+            if (Usable(thing) &&
+                std::none_of(set_.begin(), set_.end(),
+                             [&](const Set& set) { return alike(*thing, *set.sprite); }) &&
+                std::none_of(unshown.begin(), unshown.end(),
+                             [&](const auto* other) { return alike(*thing, *other); }))
+                unshown.push_back(thing.get());
+    return unshown.size();
 }
 
 bool CounterDressing::ShownNear(const engine::Sprite& sprite, const Placing& at, float apart) const {
@@ -797,13 +842,29 @@ void CounterDressing::LateUpdate() {
     std::vector<size_t> released;  // quiet sources that are to be laid out again next frame
     std::vector<Room> taken;       // what else shows, looked at once a place is to be dressed
     bool looked = false;
+    // A part of a station left out goes with the station's own things;
+    // a thing on a quiet neighbour's room goes when the neighbour shows.
+    auto dressedNow = [this](const Spot& spot) {
+        return spot.bareFrames >= kBareFrames && !spot.quiet &&
+               (spot.whole < 0 || spots_[size_t(spot.whole)].bareFrames < kBareFrames) &&
+               std::all_of(spot.lent.begin(), spot.lent.end(),
+                           [this](size_t quiet) { return spots_[quiet].bareFrames >= kBareFrames; });
+    };
+    // The places to be dressed with things now (not those with no room nor
+    // the shut ones), each of which is to have a thing no other shows; the
+    // widest of them take a second thing, as far as the things to spare go.
+    std::vector<std::pair<float, const Spot*>> due;  // their widths, where they take two
+    for (const Spot& spot : spots_) {
+        if (spot.dressing || !dressedNow(spot) || (spot.whole >= 0 && ShutByGrade(*spot.place))) continue;
+        Room room = spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
+        glm::vec2 size = room.high - room.low;
+        if (size.x <= 0 || size.y <= 0) continue;
+        due.emplace_back(spot.lent.empty() && TakesTwo(size) ? size.x : 0, &spot);
+    }
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const Spot*> paired;  // looked at once the kitchen's own pictures are known
     for (Spot& spot : spots_) {
-        // A part of a station left out goes with the station's own things;
-        // a thing on a quiet neighbour's room goes when the neighbour shows.
-        bool dressed = spot.bareFrames >= kBareFrames && !spot.quiet &&
-                       (spot.whole < 0 || spots_[size_t(spot.whole)].bareFrames < kBareFrames) &&
-                       std::all_of(spot.lent.begin(), spot.lent.end(),
-                                   [this](size_t quiet) { return spots_[quiet].bareFrames >= kBareFrames; });
+        const bool dressed = dressedNow(spot);
         if (dressed && !spot.dressing) {
             bool lent = !spot.lent.empty();
             // A plate or batch place that a later grade opens shows so, as the slots' own badges do.
@@ -833,15 +894,28 @@ void CounterDressing::LateUpdate() {
                 setLooked_ = looked = true;
             }
             engine::Object& dressing = DressingFor(*spot.place, "_dressing");
-            spot.holds = Dress(dressing, *spot.place, room, taken, lent);
+            if (paired.empty() && !due.empty()) {
+                const size_t unshown = UnshownThings();
+                for (size_t i = 0; i < due.size() && due[i].first > 0 && due.size() + i < unshown; ++i)
+                    paired.push_back(due[i].second);
+                if (paired.empty()) paired.push_back(nullptr);  // looked, and none
+            }
+            // One thing may take the looks of two (the kit's bowls, the
+            // stall's rice bowl): the second thing waits until it is still spare.
+            size_t after = size_t(std::count_if(due.begin(), due.end(), [&](const auto& place) {
+                return place.second != &spot && !place.second->dressing && !place.second->left;
+            }));
+            const bool pair = std::find(paired.begin(), paired.end(), &spot) != paired.end() &&
+                              UnshownThings() >= after + 2;
+            spot.holds = Dress(dressing, *spot.place, room, taken, lent, pair);
             // Where no thing fits the room shared with the quiet neighbours, it
             // is dressed alone and they on their own.
             if (lent && !spot.holds) {
                 released.insert(released.end(), spot.lent.begin(), spot.lent.end());
                 spot.lent.clear();
-                spot.holds =
-                    Dress(dressing, *spot.place,
-                          spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken, false);
+                spot.holds = Dress(dressing, *spot.place,
+                                   spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken,
+                                   false, pair);
             }
             spot.dressing = engine::Ref<engine::Object>(&dressing);
         }
