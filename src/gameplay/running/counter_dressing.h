@@ -187,6 +187,16 @@ private:
     // Whether the counter shows what the picture does less than `apart` to the side of `at`, on any row.
     bool ShownNear(const engine::Sprite& sprite, const Placing& at, float apart) const;
 
+    // In the kitchen's units: as tall as a thing gets where a flat tray or a
+    // low source stood, so that it reads at a glance; how wide a place is
+    // that gets two things, where it is wider than tall; how close the feet
+    // of things on one row of the counter stand; how far things stay from
+    // the screen's sides.
+    static constexpr float kLeastHeight = 90;
+    static constexpr float kTwoThingsWidth = 170;
+    static constexpr float kRowSpan = 65;
+    static constexpr float kClearOfSide = 16;
+
     std::vector<Spot> spots_;
     std::vector<size_t> order_;     // the kit things' turns
     std::vector<Set> set_;          // what stands on the counter, the kitchen's own pictures too
