@@ -15,6 +15,7 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
+#include "gameplay/kit/batch_station.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/counter_dressing.h"
 
@@ -85,8 +86,10 @@ std::vector<int> EarlyLevels(const gamecore::StoreLevels& store) {
 constexpr float kOneLine = 65;
 // Middles this far apart stand well to the side of each other.
 constexpr float kFarApart = 290;
-// Stores with crowded first counters that have things enough of their own to show none twice.
-constexpr std::string_view kThingsEnough[] = {"KaFei", "ChaoCai", "LvDouGao"};
+// Stores whose first counters have more places to dress than things that
+// look unlike each other and unlike what their kitchens show.
+constexpr std::string_view kTooFewThings[] = {"ChunJie", "LuoSiFen", "MaLaTang", "RouJiaMo", "ShanDong",
+                                              "ShaoKao", "ShuiGuo",  "TangHua",  "XinJiang"};
 
 // A place of the full kitchen; a source's neighbours on its line of the row, if it is one.
 struct Place {
@@ -296,9 +299,8 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
                                   << Near(at, things);
             }
             // Only a counter with more places than the store has things shows
-            // one again, well to the side; the stores drawn things enough for
-            // their many places show none twice.
-            const bool enough = std::ranges::find(kThingsEnough, stall.store) != std::end(kThingsEnough);
+            // one again, well to the side; every other shows none twice.
+            const bool enough = std::ranges::find(kTooFewThings, stall.store) == std::end(kTooFewThings);
             ExpectNoThingBesideItsLike(*dressing, enough ? 1e9f : kFarApart);
             ClosePanel(panel);
         }
@@ -364,6 +366,58 @@ TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
         ClosePanel(panel);
     }
     EXPECT_GT(badges, 0) << "no store's first level has a plate place shut by its grade";
+}
+
+// A batch machine's place that its grade does not open yet (a second pot
+// of porridge, a third cup of jelly) shows the lock badge, over the board
+// or saucer it would stand on, from the first grade to the last; an open
+// place shows none, and no thing stands on either. A badge counts as no thing.
+TEST_F(CounterDressingTest, ABatchPlaceALaterGradeOpensShowsTheLockBadge) {
+    std::map<int, int> badges;  // how many shut places, grade by grade
+    for (const test::StallPanel& stall : StallPanels()) {
+        for (int grade : {1, 2, 3}) {
+            SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
+            grades.clear();
+            everyGrade = grade;
+            engine::Object& panel = OpenPanel(stall, test::kScreenShapes[0], false);
+            auto* dressing = kitchen->Get<gameplay::CounterDressing>();
+            ASSERT_NE(dressing, nullptr);
+            std::vector<Area> locks, things;
+            for (engine::Object* shown : dressing->ShownDressings()) {
+                const bool lock = dressing->IsLockBadge(*shown);
+                for (const Area& part : DrawnParts(*shown, shown->name()))
+                    (lock ? locks : things).push_back(part);
+                if (lock)
+                    for (const auto* image : shown->GetAllInChildren<engine::Image>())
+                        EXPECT_EQ(image->sprite, dressing->lockBadge) << shown->Path() << " holds things";
+            }
+            for (kit::BatchStation* batch : kitchen->GetAllInChildren<kit::BatchStation>()) {
+                if (!batch->isOpen()) continue;
+                const kit::BatchPlan plan = batch->Describe();
+                const auto open =
+                    kit::ShownSlots(plan.order, int(plan.places.Now()), batch->itemRoots.size());
+                for (size_t i = 0; i < batch->itemRoots.size(); ++i) {
+                    const engine::Object* place = batch->itemRoots[i].get();
+                    if (!place) continue;
+                    const bool shut = std::ranges::find(open, i) == open.end();
+                    // The badge stands on the place or on its board, a little under it.
+                    glm::vec2 at(
+                        canvasObject->transform().InverseTransformPoint(place->transform().position()));
+                    Area spot("the place " + place->Path(), at - glm::vec2(10, 45), at + glm::vec2(10, 10));
+                    const bool badged =
+                        std::ranges::any_of(locks, [&](const Area& a) { return !a.Apart(spot); });
+                    EXPECT_EQ(badged, shut)
+                        << spot.Where() << (shut ? " shows no lock badge" : " shows a lock badge");
+                    badges[grade] += shut;
+                    for (const Area& thing : things)
+                        EXPECT_TRUE(thing.Apart(spot)) << thing.Where() << " stands on " << spot.Where();
+                }
+            }
+            ClosePanel(panel);
+        }
+    }
+    EXPECT_GT(badges[1], badges[2]) << "the second grade opens no batch place";
+    EXPECT_GT(badges[2], 0) << "no batch place waits for the last grade";
 }
 
 TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {

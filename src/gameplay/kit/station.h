@@ -111,6 +111,8 @@ public:
     // first free cooker starts on it.
     virtual void OnKindTap(int kind) { StartFirstFree(kind); }
     bool isOpen() const { return open_; }
+    // The cooker slots in their order on the counter, shown or not.
+    const std::vector<engine::Ref<engine::Object>>& AllSlots() const { return Slots(); }
 
 protected:
     void OnCreate() override;

@@ -1,12 +1,12 @@
 #include "gameplay/running/counter_dressing.h"
 
 #include "gameplay/guide/guide.h"
+#include "gameplay/kit/batch_station.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
 #include "framework/assets/external_prefab.h"
 
-#include "engine/anim/tweens.h"
 #include "engine/scene/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -29,12 +29,6 @@ namespace {
 
 // In the kitchen's units: a plate's width on the counter.
 constexpr float kPlateSize = 80;
-// As tall as a thing gets where a flat tray or a low source stood, so that it reads at a glance.
-constexpr float kLeastHeight = 90;
-// A place this wide gets two things, where it is wider than tall; a narrower one, one.
-constexpr float kTwoThingsWidth = 170;
-// Things whose feet stand this close stand on one row of the counter.
-constexpr float kRowSpan = 65;
 // A counter with more places than things shows one again only this far to the side of itself.
 constexpr float kRepeatApart = 420;
 // How far the shape of the store's own thing may be from the room's, as
@@ -50,15 +44,11 @@ constexpr float kLockScale = 0.5f;
 constexpr float kLockAlpha = 160.0f / 255.0f;
 // How much wider than a narrow place a thing may stand.
 constexpr float kPastNarrow = 1.3f;
-// How far things stay from the screen's sides.
-constexpr float kClearOfSide = 16;
 // How far, as a share of its width, a thing moves aside from a booster button.
 constexpr float kMostAside = 0.3f;
 // How much of a thing may stand over something shown, and how much of that it may hide.
 constexpr float kMostCovered = 0.35f;
 constexpr float kMostHidden = 0.25f;
-// The least share of `kLeastHeight` that a thing on one of the counter's ends is drawn, to read at a glance.
-constexpr float kLeastEndShare = 0.7f;
 // How long a place stands bare before things are set in it: a third of a second.
 constexpr int kBareFrames = 20;
 
@@ -185,13 +175,18 @@ CounterDressing::Room CounterDressing::RoomOf(const engine::Object& part) const 
     for (const engine::Object* picture : pictures)
         for (const glm::vec3& corner : picture->rect()->WorldCorners()) take(corner);
     // A plate that is made only when its station opens stands in its holder,
-    // about as large as the holder says, or as a plate is.
-    if (pictures.empty() && part.Get<framework::ExternalPrefab>()) {
+    // about as large as the holder says, or as a plate is; so do those of a
+    // row of holders.
+    auto holder = [&](const engine::Object& at) {
         glm::vec2 half(kPlateSize / 2);
-        if (const auto* rect = part.rect(); rect && rect->size().x > 1 && rect->size().y > 1)
+        if (const auto* rect = at.rect(); rect && rect->size().x > 1 && rect->size().y > 1)
             half = rect->size() / 2.0f;
-        for (glm::vec2 corner : {-half, half}) take(part.transform().TransformPoint(glm::vec3(corner, 0)));
-    }
+        for (glm::vec2 corner : {-half, half}) take(at.transform().TransformPoint(glm::vec3(corner, 0)));
+    };
+    if (pictures.empty() && part.Get<framework::ExternalPrefab>()) holder(part);
+    if (pictures.empty() && !part.Get<framework::ExternalPrefab>())
+        for (const auto& child : part.children())
+            if (child->Get<framework::ExternalPrefab>()) holder(*child);
     return room;
 }
 
@@ -260,6 +255,16 @@ bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
 
 bool CounterDressing::ShutByGrade(const engine::Object& part) {
     const engine::Object* station = part.parent();
+    if (const auto* batch = station ? station->Get<kit::BatchStation>() : nullptr) {
+        const auto& places = batch->itemRoots;
+        auto at =
+            std::find_if(places.begin(), places.end(),
+                         [&part](const engine::Ref<engine::Object>& place) { return place.get() == &part; });
+        if (!batch->isOpen() || at == places.end()) return false;
+        kit::BatchPlan plan = batch->Describe();
+        std::vector<size_t> open = kit::ShownSlots(plan.order, int(plan.places.Now()), places.size());
+        return std::find(open.begin(), open.end(), size_t(at - places.begin())) == open.end();
+    }
     const auto* kitStation = station ? station->Get<kit::Station>() : nullptr;
     if (!kitStation || !kitStation->isOpen()) return false;
     kit::StationPlan plan = kitStation->Describe();
@@ -270,6 +275,27 @@ bool CounterDressing::ShutByGrade(const engine::Object& part) {
             if (at == &part) return !holder->object().activeInHierarchy();
     }
     return false;
+}
+
+CounterDressing::Room CounterDressing::ShutRoomOf(const engine::Object& part) const {
+    if (Room room = RoomOf(part); room.high.x > room.low.x && room.high.y > room.low.y) return room;
+    // A batch machine's place is an empty point that its portion fills: the
+    // badge stands on the board or saucer that comes with the place, the
+    // nearest hidden picture of the station a little under it, else on the point.
+    glm::vec2 at(transform().InverseTransformPoint(part.transform().position()));
+    glm::vec2 standing = at;
+    float nearest = kPlateSize / 2;
+    if (const engine::Object* station = part.parent())
+        for (const auto& other : station->children()) {
+            if (other.get() == &part || !Draws(*other)) continue;
+            Room box = BoxOf(*other);
+            if (other->activeSelf() && Area(box) > 1) continue;  // it shows already
+            glm::vec2 middle = (box.low + box.high) / 2.0f;
+            float below = at.y - middle.y;
+            if (std::abs(middle.x - at.x) < kPlateSize / 4 && below >= 0 && below < nearest)
+                nearest = below, standing = middle;
+        }
+    return {standing - kPlateSize / 2, standing + kPlateSize / 2};
 }
 
 engine::Object& CounterDressing::DressingFor(engine::Object& place, const std::string& suffix) {
@@ -298,19 +324,42 @@ engine::Object& CounterDressing::Lock(engine::Object& place, const Room& room) {
     return dressing;
 }
 
+bool CounterDressing::TakesTwo(glm::vec2 room) {
+    // A room as tall as it is wide takes one large thing.
+    return room.x >= kTwoThingsWidth && room.x > room.y * 1.2f;
+}
+
 // One thing where the place is narrow, two where it is as wide as a few
 // cookers, each as large as its share of the room allows, standing in its
 // lower part as a station's cookers stand on the counter.
 bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
-                            std::vector<Room>& taken, bool one) {
+                            std::vector<Room>& taken, bool one, bool pair) {
     const size_t before = set_.size();
     glm::vec2 size = room.high - room.low;
     const engine::RectTransform* ownRect = object().rect();
     float kitchenWidth = ownRect ? ownRect->size().x : 1e9f;
     float reach = std::max(size.y * 0.85f, kLeastHeight);
-    // A room as tall as it is wide takes one large thing.
-    int count = !one && size.x >= kTwoThingsWidth && size.x > size.y * 1.2f ? 2 : 1;
+    int count = !one && TakesTwo(size) ? 2 : 1;
     float share = size.x / float(count);
+    // Without things to spare, it takes one thing of that size where the
+    // cookers its grade shows stand, or in its middle.
+    float first = 0;
+    if (count == 2 && !pair) {
+        count = 1;
+        float middle = (room.low.x + room.high.x) / 2;
+        if (const auto* station = place.Get<kit::Station>()) {
+            const kit::StationPlan plan = station->Describe();
+            const auto& slots = station->AllSlots();
+            Room cookers{glm::vec2(1e9f), glm::vec2(-1e9f)};
+            for (size_t slot : kit::ShownSlots(plan.order, kit::SlotCount(plan.slotsItem), slots.size())) {
+                if (!slots[slot]) continue;
+                Room box = RoomOf(*slots[slot]);
+                cookers = {glm::min(cookers.low, box.low), glm::max(cookers.high, box.high)};
+            }
+            if (cookers.high.x > cookers.low.x) middle = (cookers.low.x + cookers.high.x) / 2;
+        }
+        first = std::clamp((middle - room.low.x) / share - 0.5f, 0.0f, 1.0f);
+    }
     // A thing may stand a little past a narrow place (a source, a plate), as
     // a thing set down by hand does, so that it reads at a glance.
     float widest = share * (share < kPlateSize * 1.5f ? kPastNarrow : 0.9f);
@@ -329,7 +378,7 @@ bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& plac
                 // nearer the middle, away from the things beyond them.
                 for (float off : {0.0f, -0.25f, 0.25f}) {
                     if (one) off *= 0.5f;
-                    float middle = room.low.x + share * (float(i) + 0.5f + off);
+                    float middle = room.low.x + share * (first + float(i) + 0.5f + off);
                     float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
                     float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
                     Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
@@ -365,6 +414,23 @@ void CounterDressing::SetThing(engine::Object& dressing, const std::string& name
     auto& image = thing.Add<engine::Image>();
     image.SetSprite(sprite);
     image.raycastTarget = false;  // the things are the counter's, not the player's
+}
+
+size_t CounterDressing::UnshownThings() const {
+    // Things that look alike (the kit's bowls, the stall's rice bowl) count once.
+    std::vector<const engine::Sprite*> unshown;
+    auto alike = [this](const engine::Sprite& a, const engine::Sprite& b) {
+        return ShowsLike(a, b) || ShowsLike(b, a);
+    };
+    for (const auto* things : {&own, &kit})
+        for (const auto& thing : *things)
+            if (Usable(thing) &&
+                std::none_of(set_.begin(), set_.end(),
+                             [&](const Set& set) { return alike(*thing, *set.sprite); }) &&
+                std::none_of(unshown.begin(), unshown.end(),
+                             [&](const auto* other) { return alike(*thing, *other); }))
+                unshown.push_back(thing.get());
+    return unshown.size();
 }
 
 bool CounterDressing::ShownNear(const engine::Sprite& sprite, const Placing& at, float apart) const {
@@ -591,134 +657,6 @@ void CounterDressing::QuietenRows() {
     }
 }
 
-std::vector<CounterDressing::Room> CounterDressing::KeptClearOfEnds() {
-    std::vector<Room> kept;
-    for (const auto& part : object().children()) ShownBoxes(*part, kept);
-    for (const engine::Graphic* graphic : object().GetAllInChildren<engine::Graphic>())
-        if (graphic->enabled() && graphic->raycastTarget) kept.push_back(BoxOf(graphic->object()));
-    ShownProps();  // finds the bar
-    if (!bar_) return kept;
-    // The bar slides in from the screen's side: it is kept clear of where it stops.
-    glm::vec2 slide(0);
-    if (const auto* tween = bar_->object().Get<engine::TweenAnchoredPosition>();
-        tween && bar_->object().rect()) {
-        const engine::Object* layer = bar_->object().parent();
-        glm::vec2 by = tween->to - bar_->object().rect()->anchoredPosition();
-        if (layer) {
-            auto here = [&](glm::vec2 at) {
-                return glm::vec2(
-                    transform().InverseTransformPoint(layer->transform().TransformPoint(glm::vec3(at, 0))));
-            };
-            slide = here(by) - here(glm::vec2(0));
-        }
-    }
-    std::vector<const engine::Object*> buttons{bar_->buKaoHu.get(), bar_->liKeShu.get(),
-                                               bar_->doubleCoin.get(), bar_->autoSend.get()};
-    if (bar_->danGaoBtn) buttons.push_back(&bar_->danGaoBtn->object());
-    std::function<void(const engine::Object&)> add = [&](const engine::Object& part) {
-        if (part.Get<engine::Graphic>()) {
-            Room box = BoxOf(part);
-            kept.push_back({box.low + slide, box.high + slide});
-        }
-        for (const auto& child : part.children()) add(*child);
-    };
-    for (const engine::Object* button : buttons)
-        if (button) add(*button);
-    return kept;
-}
-
-// Each line of the counter (the stations', the sources') is furnished on
-// each end between the screen's side and its outermost place, in the widest
-// stretch there that nothing kept clear of stands in, with one thing or, on
-// a screen much wider, a few side by side, each no taller than that place.
-void CounterDressing::FurnishEnds() {
-    const engine::Object* panel = object().parent();
-    const engine::RectTransform* own = object().rect();
-    if (!panel || !panel->rect() || !own) return;
-    const Room screen = BoxOf(*panel);
-    const float width = screen.high.x - screen.low.x;
-    if (width == endsWidth_) return;
-    endsWidth_ = width;
-    for (const auto& end : ends_)
-        if (end) object().world().DestroyNow(*end);
-    ends_.clear();
-    std::erase_if(set_, [](const Set& set) { return set.end; });
-    // Where the kitchen is as wide as the screen, its own layout fills it.
-    if (width <= own->size().x + 1) return;
-    if (!setLooked_)
-        for (const auto& part : object().children()) FindSetPictures(*part);
-    setLooked_ = true;
-    std::vector<Room> places;
-    for (const Spot& spot : spots_) {
-        if (!spot.place) continue;
-        const bool station = spot.whole < 0 && !spot.place->components().empty();
-        const bool source = spot.whole >= 0 && spots_[size_t(spot.whole)].place &&
-                            spots_[size_t(spot.whole)].place->components().empty();
-        if (!station && !source) continue;
-        Room room = station ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
-        if (room.high.x > room.low.x && room.high.y > room.low.y) places.push_back(room);
-    }
-    std::vector<Room> kept = KeptClearOfEnds();
-    kept.insert(kept.end(), places.begin(), places.end());
-    std::sort(places.begin(), places.end(), [](const Room& a, const Room& b) { return a.low.y < b.low.y; });
-    const engine::Object* counter = object().Find("counter");
-    const int behind = counter ? int(counter->siblingIndex()) + 1 : 0;
-    for (size_t first = 0; first < places.size();) {
-        size_t end = first + 1;
-        while (end < places.size() && places[end].low.y - places[first].low.y < kRowSpan) ++end;
-        for (int side : {-1, 1}) {
-            // The outermost place on the line, and the stretch beyond it.
-            const Room outer =
-                *std::min_element(places.begin() + long(first), places.begin() + long(end),
-                                  [side](const Room& a, const Room& b) {
-                                      return side < 0 ? a.low.x < b.low.x : a.high.x > b.high.x;
-                                  });
-            const float foot = outer.low.y, reach = std::max(outer.high.y - outer.low.y, kLeastHeight);
-            float from = side < 0 ? screen.low.x + kClearOfSide : outer.high.x + kClearOfSide;
-            float to = side < 0 ? outer.low.x - kClearOfSide : screen.high.x - kClearOfSide;
-            std::vector<std::pair<float, float>> blocked;
-            for (const Room& box : kept)
-                if (box.low.y < foot + reach && box.high.y > foot && box.low.x < to && box.high.x > from)
-                    blocked.emplace_back(box.low.x - kClearOfSide, box.high.x + kClearOfSide);
-            std::sort(blocked.begin(), blocked.end());
-            float low = from, high = from, at = from;
-            for (const auto& [left, right] : blocked) {
-                if (left - at > high - low) low = at, high = left;
-                at = std::max(at, right);
-            }
-            if (to - at > high - low) low = at, high = to;
-            const float stretch = high - low;
-            const int count = std::clamp(int(stretch / kTwoThingsWidth), 1, 3);
-            const float share = stretch / float(count);
-            engine::Object* dressing = nullptr;
-            for (int i = 0; i < count; ++i) {
-                const float middle = low + share * (float(i) + 0.5f);
-                // Whole, and large enough to read, or none.
-                auto fit = [&](const engine::Sprite& sprite) -> std::optional<Placing> {
-                    float scale = std::min({largest, share * 0.9f / sprite.size.x, reach / sprite.size.y});
-                    if (sprite.size.y * scale < kLeastHeight * kLeastEndShare) return std::nullopt;
-                    return Placing{scale, middle, foot};
-                };
-                auto [sprite, placing] = NextThing({std::min(share, reach), reach}, fit);
-                if (!sprite) continue;
-                if (!dressing) {
-                    dressing = &object().world().CreateObject(
-                        std::string(side < 0 ? "left" : "right") + "_end_" + std::to_string(first), &object(),
-                        true);
-                    dressing->SetSiblingIndex(behind);
-                    ends_.emplace_back(dressing);
-                }
-                set_.push_back({sprite.get(), placing.x, true});
-                const float half = sprite->size.x * placing.scale / 2;
-                kept.push_back(
-                    {{placing.x - half, foot}, {placing.x + half, foot + sprite->size.y * placing.scale}});
-                SetThing(*dressing, dressing->name() + "_thing_" + std::to_string(i), sprite, placing);
-            }
-        }
-        first = end;
-    }
-}
-
 // Before the stations hide what a level leaves out, the kitchen's parts
 // still stand as the store drew it: those it draws hidden (a lock badge,
 // steam, a burn ring, a cooker that a grade brings) are dressed only with
@@ -756,31 +694,52 @@ void CounterDressing::OnCreate() {
 void CounterDressing::LateUpdate() {
     if (own.empty() && kit.empty()) return;
     for (Spot& spot : spots_) {
+        // A badge stays only while the grade leaves its place shut.
         bool bare = spot.place && !spot.left && !ShowsAnything(*spot.place) &&
-                    (!spot.hiddenFirst || ShutByGrade(*spot.place));
+                    ((!spot.hiddenFirst && !spot.locked) || ShutByGrade(*spot.place));
         spot.bareFrames = bare ? spot.bareFrames + 1 : 0;
     }
     QuietenRows();
     std::vector<size_t> released;  // quiet sources that are to be laid out again next frame
     std::vector<Room> taken;       // what else shows, looked at once a place is to be dressed
     bool looked = false;
+    // A part of a station left out goes with the station's own things;
+    // a thing on a quiet neighbour's room goes when the neighbour shows.
+    auto dressedNow = [this](const Spot& spot) {
+        return spot.bareFrames >= kBareFrames && !spot.quiet &&
+               (spot.whole < 0 || spots_[size_t(spot.whole)].bareFrames < kBareFrames) &&
+               std::all_of(spot.lent.begin(), spot.lent.end(),
+                           [this](size_t quiet) { return spots_[quiet].bareFrames >= kBareFrames; });
+    };
+    // The places to be dressed with things now (not those with no room nor
+    // the shut ones), each of which is to have a thing no other shows; the
+    // widest of them take a second thing, as far as the things to spare go.
+    std::vector<std::pair<float, const Spot*>> due;  // their widths, where they take two
+    for (const Spot& spot : spots_) {
+        if (spot.dressing || !dressedNow(spot) || (spot.whole >= 0 && ShutByGrade(*spot.place))) continue;
+        Room room = spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
+        glm::vec2 size = room.high - room.low;
+        if (size.x <= 0 || size.y <= 0) continue;
+        due.emplace_back(spot.lent.empty() && TakesTwo(size) ? size.x : 0, &spot);
+    }
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const Spot*> paired;  // looked at once the kitchen's own pictures are known
     for (Spot& spot : spots_) {
-        // A part of a station left out goes with the station's own things;
-        // a thing on a quiet neighbour's room goes when the neighbour shows.
-        bool dressed = spot.bareFrames >= kBareFrames && !spot.quiet &&
-                       (spot.whole < 0 || spots_[size_t(spot.whole)].bareFrames < kBareFrames) &&
-                       std::all_of(spot.lent.begin(), spot.lent.end(),
-                                   [this](size_t quiet) { return spots_[quiet].bareFrames >= kBareFrames; });
+        const bool dressed = dressedNow(spot);
         if (dressed && !spot.dressing) {
             bool lent = !spot.lent.empty();
-            Room room = lent ? spot.room : spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place);
+            // A plate or batch place that a later grade opens shows so, as the slots' own badges do.
+            const bool shut = spot.whole >= 0 && Usable(lockBadge) && ShutByGrade(*spot.place);
+            Room room = shut             ? ShutRoomOf(*spot.place)
+                        : lent           ? spot.room
+                        : spot.whole < 0 ? WholeRoomOf(*spot.place)
+                                         : RoomOf(*spot.place);
             if (room.high.x <= room.low.x || room.high.y <= room.low.y ||
                 (spot.whole >= 0 && CoveredBySibling(*spot.place))) {
                 spot.left = true;  // nothing to make room for, or its lock badge stands there
                 continue;
             }
-            // A plate place that a later grade opens shows so, as the slots' own badges do.
-            if (spot.whole >= 0 && Usable(lockBadge) && ShutByGrade(*spot.place)) {
+            if (shut) {
                 spot.locked = true;
                 spot.dressing = engine::Ref<engine::Object>(&Lock(*spot.place, room));
                 continue;
@@ -796,15 +755,28 @@ void CounterDressing::LateUpdate() {
                 setLooked_ = looked = true;
             }
             engine::Object& dressing = DressingFor(*spot.place, "_dressing");
-            spot.holds = Dress(dressing, *spot.place, room, taken, lent);
+            if (paired.empty() && !due.empty()) {
+                const size_t unshown = UnshownThings();
+                for (size_t i = 0; i < due.size() && due[i].first > 0 && due.size() + i < unshown; ++i)
+                    paired.push_back(due[i].second);
+                if (paired.empty()) paired.push_back(nullptr);  // looked, and none
+            }
+            // One thing may take the looks of two (the kit's bowls, the
+            // stall's rice bowl): the second thing waits until it is still spare.
+            size_t after = size_t(std::count_if(due.begin(), due.end(), [&](const auto& place) {
+                return place.second != &spot && !place.second->dressing && !place.second->left;
+            }));
+            const bool pair = std::find(paired.begin(), paired.end(), &spot) != paired.end() &&
+                              UnshownThings() >= after + 2;
+            spot.holds = Dress(dressing, *spot.place, room, taken, lent, pair);
             // Where no thing fits the room shared with the quiet neighbours, it
             // is dressed alone and they on their own.
             if (lent && !spot.holds) {
                 released.insert(released.end(), spot.lent.begin(), spot.lent.end());
                 spot.lent.clear();
-                spot.holds =
-                    Dress(dressing, *spot.place,
-                          spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken, false);
+                spot.holds = Dress(dressing, *spot.place,
+                                   spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken,
+                                   false, pair);
             }
             spot.dressing = engine::Ref<engine::Object>(&dressing);
         }

@@ -9,21 +9,26 @@
 // store's own first, fitted into the room its pictures take when they are
 // there. The counter shows each thing once, what the kitchen shows of its
 // own included (a kit kettle is never set by the stall's own kettle, nor a
-// kit crate by its crate of oranges); only a counter with more places than
-// the store has things shows one again, well to the side of itself, and a
-// place where none fits so stays bare. As soon as the place shows
-// something (a station that a lesson brings in) the things go. Of the bare
-// sources side by side along a line of the counter every other one is
-// dressed (a board and the source over it count as one), its thing taking
-// a share of the quiet ones' room beside it, so that a long row reads as
-// set down by hand rather than lined with one thing a source. A part that a
-// shown lock badge covers keeps its badge; a plate place of an open station
-// that a later grade opens, and that has no badge of its own, shows the lock
-// badge. The things catch no touch and stand where the station would, so
-// they cover no customer or bubble that it leaves clear. One that a booster
-// button slides over moves a little aside, or else goes while the button
-// shows; one in a lesson's spotlight, over what it points at or under its
-// tip board goes while the step shows.
+// kit crate by its crate of oranges). A wide place takes a second thing only
+// where the things left over outnumber the places still to dress, the
+// widest places first, and else one where its station's cookers stand; only
+// a counter with more places than the store has things shows one again,
+// well to the side of itself, and a place where none fits so stays bare.
+// As soon as the place shows something (a station that a lesson brings
+// in) the things go. Of the bare sources side by side along a line of the
+// counter every other one is dressed (a board and the source over it count
+// as one), its thing taking a share of the quiet ones' room beside it, so
+// that a long row reads as set down by hand rather than lined with one
+// thing a source. A part that a shown lock badge covers keeps its badge; a
+// plate place of an open station that a later grade opens, and that has no
+// badge of its own, shows the lock badge, and so does a place of a batch
+// machine (a pot, a steamer that cooks a few portions side by side) that
+// its grade does not open yet; a badge counts as no thing. The things
+// catch no touch and stand where the station would, so they cover no
+// customer or bubble that it leaves clear. One that a booster button slides
+// over moves a little aside, or else goes while the button shows; one in a
+// lesson's spotlight, over what it points at or under its tip board goes
+// while the step shows.
 //
 // On a screen wider than the kitchen the counter runs on past it; each end,
 // from the screen's side to what stands outermost on a line of the counter,
@@ -66,7 +71,7 @@ public:
     // show different things.
     std::vector<std::shared_ptr<const engine::Sprite>> own;
     std::vector<std::shared_ptr<const engine::Sprite>> kit;
-    // What a plate place that a later grade opens shows.
+    // What a plate or batch place that a later grade opens shows.
     std::shared_ptr<const engine::Sprite> lockBadge;
     // The largest a thing is drawn, as a share of its picture's own size.
     float largest = 1.1f;
@@ -127,16 +132,24 @@ private:
     std::vector<Room> ShownProps();
     // Whether a shown part beside it (its lock badge) stands in its room.
     bool CoveredBySibling(const engine::Object& part) const;
-    // Whether the part is a plate place of an open station that its grade leaves shut.
+    // Whether the part is a plate place of an open station, or a place of an
+    // open batch machine, that its grade leaves shut.
     static bool ShutByGrade(const engine::Object& part);
+    // Where a shut place's lock badge stands: the room its pictures take, or
+    // for an empty place, a plate's round the board it stands on or itself.
+    Room ShutRoomOf(const engine::Object& part) const;
     // Marks which of the neighbouring sources that are to be dressed now
     // along each row stay quiet, and which take their room.
     void QuietenRows();
     // Sets the things for the place in the room under `dressing`, clear of
     // the pictures `taken` that show, and adds theirs; at most one with
-    // `one`. Whether any thing fits.
+    // `one`, or without `pair`. Whether any thing fits.
     bool Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
-               std::vector<Room>& taken, bool one);
+               std::vector<Room>& taken, bool one, bool pair);
+    // Whether a place of this size takes two things side by side, where there are enough.
+    static bool TakesTwo(glm::vec2 room);
+    // How many of the store's and the kit's things the counter shows nothing like yet, those alike as one.
+    size_t UnshownThings() const;
     // Furnishes the counter's ends past the kitchen's sides for the screen's width now.
     void FurnishEnds();
     // What the things on the ends keep clear of, besides the places: what the
@@ -173,6 +186,16 @@ private:
         glm::vec2 room, const std::function<std::optional<Placing>(const engine::Sprite&)>& fit);
     // Whether the counter shows what the picture does less than `apart` to the side of `at`, on any row.
     bool ShownNear(const engine::Sprite& sprite, const Placing& at, float apart) const;
+
+    // In the kitchen's units: as tall as a thing gets where a flat tray or a
+    // low source stood, so that it reads at a glance; how wide a place is
+    // that gets two things, where it is wider than tall; how close the feet
+    // of things on one row of the counter stand; how far things stay from
+    // the screen's sides.
+    static constexpr float kLeastHeight = 90;
+    static constexpr float kTwoThingsWidth = 170;
+    static constexpr float kRowSpan = 65;
+    static constexpr float kClearOfSide = 16;
 
     std::vector<Spot> spots_;
     std::vector<size_t> order_;     // the kit things' turns
