@@ -14,6 +14,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/done_base.h"
+#include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/tap_item.h"
 #include "story/customer/npc_base.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -252,6 +254,37 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceBubbleOrStationAtAnySeat)
     // none.
     EXPECT_GT(roomyTips, tips / 16) << "few tips found room beside the stations: " << roomyTips << " of "
                                     << tips;
+}
+
+// A dish waiting on its plate is kept in sight as a face is: at the cake
+// shop's highest grade, with bread on every bread plate and a cake on every
+// stand, the tip about a salad nobody wants stands clear of them all, though
+// the ovens and the salad machine are the only room left for it.
+TEST_F(KitchenTips, ATipLeavesTheDishesWaitingOnTheirPlatesInSight) {
+    const std::string words = "Nobody wants this one now: double-tap it to throw it away.";
+    const auto stalls = StallPanels();
+    const auto shop =
+        std::find_if(stalls.begin(), stalls.end(), [](const auto& s) { return s.store == "DanGao"; });
+    ASSERT_NE(shop, stalls.end());
+    everyGrade = 3;
+    UseScreen(test::kScreenShapes[0]);
+    engine::Object& panel = OpenPanel(*shop, test::kScreenShapes[0], false);
+    game->isPauseCustomerEntry = true;
+    ASSERT_TRUE(FillTheCounter(*panel.Find("customers")->Get<gameplay::CustomerMgr>()));
+    std::vector<Area> dishes;
+    for (const auto& [station, food] : {std::pair{"bread", "bread"}, std::pair{"cakes", "cake"}})
+        for (kit::HeldPlate* plate : kitchen->Find(station)->GetAllInChildren<kit::HeldPlate>()) {
+            plate->object().Find(food)->SetActive(true);
+            ASSERT_TRUE(plate->HasFood());
+            dishes.push_back(AreaOf(plate->object(), plate->object().Path()));
+        }
+    EXPECT_EQ(dishes.size(), 6u);
+    Frame();
+    overlay.ShowTipAt(words, *kitchen->Find("salad/bowl_1"));
+    Area tip = ShownTip("the tip at the middle salad bowl");
+    for (const Area& dish : dishes) EXPECT_TRUE(tip.Apart(dish)) << tip.Where() << " covers " << dish.Where();
+    overlay.HideCommonTips();
+    ClosePanel(panel);
 }
 
 // A story visitor waiting for its meal is kept in sight as a customer is:

@@ -3,6 +3,7 @@
 #include "gameplay/customers/customer.h"
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/drawn_box.h"
+#include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/src_base.h"
 #include "gameplay/kit/station_pictures.h"
 #include "gameplay/kit/tap_item.h"
@@ -30,17 +31,23 @@ constexpr float kStir = 10;
 // How far a station's pictures move as it works: a pot bobs, a machine shakes.
 constexpr float kWorking = 4;
 
+// A plate with a dish on it, which the player is about to serve.
+bool HoldsFood(const engine::Object& object) {
+    const auto* plate = object.Get<kit::HeldPlate>();
+    return plate && plate->HasFood();
+}
+
 // What the player taps: the sources, which a tip leaves in sight as it does
 // the faces, for every dish begins there and the front row is tapped all the
-// time; and the tap areas of cookers and plates, which it covers only where
-// it must.
+// time, and the plates with a dish waiting on them; and the tap areas of the
+// cookers and the other plates, which it covers only where it must.
 void AddTapped(const engine::Object& object, const engine::Canvas& canvas, framework::ui::InSight& seen) {
     if (!object.activeInHierarchy()) return;
     const bool source = object.Get<kit::SrcBase>() != nullptr;
     if (source || object.Get<kit::TapItem>()) {
         std::optional<PixelBox> box;
         AddRect(object, canvas, box);
-        if (box) (source ? seen.must : seen.rather).push_back(*box);
+        if (box) (source || HoldsFood(object) ? seen.must : seen.rather).push_back(*box);
     }
     for (const auto& child : object.children()) AddTapped(*child, canvas, seen);
 }
