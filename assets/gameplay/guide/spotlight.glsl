@@ -3,7 +3,8 @@
 // where that radius is above 0, which stay clear. _WorldToLocal maps a
 // world position into the image's own units (offset x, y, then scale x, y),
 // the units _Center is given in. The edge is soft over a few units and a
-// warm rim runs round it, so the eye finds the hole.
+// warm rim runs round it, so the eye finds the hole; both end 9 units past
+// the radius, which the guide keeps on the screen.
 #include "_world_vertex.glsl"
 #ifdef FRAGMENT
 precision mediump float;

@@ -51,18 +51,21 @@ void Corners(const engine::Object& of, const engine::Object& onto, glm::vec2 (&c
 }
 
 // A spotlight on something by the screen's edge would be cut off by it: the
-// circle moves in, to stand a little off the edge, by no more than half its
-// radius, so that the target's middle stays well inside it. The screen, not
-// the darkening, which a menu's overlay makes larger than any screen.
+// circle moves in until the rim drawn round it stands whole on the screen,
+// with a line of the darkening beyond it, by no more than half its radius, so
+// that the target's middle stays well inside it. No further, as the target
+// itself, lit to its width, may stand close to the edge. The screen, not the
+// darkening, which a menu's overlay makes larger than any screen.
 glm::vec2 KeptOnScreen(const engine::Object& dark, glm::vec2 centre, float radius) {
-    constexpr float kOffEdge = 10;
+    constexpr float kRim = 9;      // the shader's soft edge and gold rim, beyond the radius
+    constexpr float kOffEdge = 4;  // the darkening between the rim and the edge
     glm::vec2 corner = engine::ScreenToLocal(dark, {0, 0});
     glm::vec2 opposite = engine::ScreenToLocal(dark, glm::vec2(engine::Input().screenSize));
     glm::vec2 low = glm::min(corner, opposite) + kOffEdge, high = glm::max(corner, opposite) - kOffEdge;
-    float most = radius / 2;
+    float most = radius / 2, outer = radius + kRim;
     for (int axis = 0; axis < 2; ++axis) {
-        float in = std::max(low[axis] - (centre[axis] - radius), 0.0f);
-        float back = std::max(centre[axis] + radius - high[axis], 0.0f);
+        float in = std::max(low[axis] - (centre[axis] - outer), 0.0f);
+        float back = std::max(centre[axis] + outer - high[axis], 0.0f);
         // A spotlight wider than the screen stays where it is.
         if (in > 0 && back > 0) continue;
         centre[axis] += std::min(in, most) - std::min(back, most);

@@ -9,11 +9,13 @@
 #include "actions/effects/hooks.h"
 #include "engine/scene/object.h"
 #include "engine/scene/shown.h"
+#include "engine/ui/linear_layout.h"
 #include "framework/core/string_util.h"
 #include "framework/ui/pop_layout.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace gameplay {
 
@@ -90,12 +92,24 @@ void LoseTargetNoItem::Init(gamecore::LevelConditionType conditionType, bool pas
     // The rule that lost the level reads in words, not only as its picture.
     SetShown(words, !passed);
     engine::RectTransform* line = object().rect();
-    engine::RectTransform* room = words ? words->object().rect() : nullptr;
-    if (passed || !line || !room) return;
-    if (!lineWidth_) lineWidth_ = line->size().x;
-    words->SetText(ConditionTip(type));
-    float wide = std::min(words->preferredWidth(), room->size().x);
-    line->SetSize({*lineWidth_ + wide + kWordsMargin, line->size().y});
+    if (!lineWidth_ && line) lineWidth_ = line->size().x;
+    if (line) line->SetSize({*lineWidth_, line->size().y});
+    if (!passed && words) words->SetText(ConditionTip(type));
+}
+
+float LoseTargetNoItem::MarkWidth() const {
+    if (lineWidth_) return *lineWidth_;
+    const engine::RectTransform* line = object().rect();
+    return line ? line->size().x : 0;
+}
+
+void LoseTargetNoItem::ShowWords(float room) {
+    engine::RectTransform* line = object().rect();
+    engine::RectTransform* box = words ? words->object().rect() : nullptr;
+    if (!line || !box || !words->object().activeSelf()) return;
+    float wide = std::clamp(words->preferredWidth(), 0.0f, std::max(room - MarkWidth() - kWordsMargin, 0.0f));
+    box->SetSize({wide, box->size().y});
+    line->SetSize({MarkWidth() + wide + kWordsMargin, line->size().y});
 }
 
 void LoseTargetNoItem::OnClick() { ShowTipAt(*this, type); }
@@ -131,6 +145,8 @@ void BalanceLose::OnStart() {
 void BalanceLose::FillConditionLines() {
     const auto& read = InstalledResultHooks().conditionLines;
     if (!read) return;
+    std::vector<LoseTargetNoItem*> rules;
+    int broken = 0;
     for (const ConditionLine& line : read()) {
         if (line.isGoal) {
             if (countCd) {
@@ -146,7 +162,27 @@ void BalanceLose::FillConditionLines() {
         if (!rule) continue;
         rule->object().SetActive(true);
         rule->Init(line.type, line.passed);
+        rules.push_back(rule);
+        if (!line.passed) ++broken;
     }
+    if (broken > 0) ShareRoomForWords(rules, broken);
+}
+
+// The row holds every rule's mark; what it has left over goes to the words of
+// the broken rules, in equal shares, so that no line reaches past the board.
+void BalanceLose::ShareRoomForWords(const std::vector<LoseTargetNoItem*>& rules, int broken) {
+    const engine::Transform* parent = rules.front()->transform().parent();
+    const engine::RectTransform* row = parent ? parent->object().rect() : nullptr;
+    if (!row) return;
+    auto* layout = row->object().Get<engine::HorizontalLayout>();
+    float left = row->size().x - (layout ? layout->spacing : 0) * float(rules.size() - 1);
+    auto saysWhy = [](const LoseTargetNoItem* rule) {
+        return rule->words && rule->words->object().activeSelf();
+    };
+    for (const LoseTargetNoItem* rule : rules)
+        if (!saysWhy(rule)) left -= rule->MarkWidth();
+    for (LoseTargetNoItem* rule : rules)
+        if (saysWhy(rule)) rule->ShowWords(left / float(broken));
 }
 
 void BalanceLose::UpdateUpgradeHint() {

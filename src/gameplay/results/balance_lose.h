@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gameplay {
 
@@ -51,6 +52,11 @@ public:
     FIELDS(pass, fail, words)
 
     void Init(gamecore::LevelConditionType conditionType, bool passed);
+    // The line's width without words, as laid out.
+    float MarkWidth() const;
+    // A broken rule's line widens to hold its words, which wrap to keep the
+    // whole line within `room` design units.
+    void ShowWords(float room);
     void OnClick();
 
 protected:
@@ -58,7 +64,7 @@ protected:
 
 private:
     static constexpr float kWordsMargin = 16;  // between the words and the line's right end
-    std::optional<float> lineWidth_;           // the line's width without words, as laid out
+    std::optional<float> lineWidth_;
 };
 
 class BalanceLose : public BalanceBase {
@@ -90,6 +96,7 @@ protected:
 
 private:
     void FillConditionLines();
+    void ShareRoomForWords(const std::vector<LoseTargetNoItem*>& rules, int broken);
 };
 
 }  // namespace gameplay

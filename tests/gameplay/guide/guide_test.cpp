@@ -474,10 +474,11 @@ TEST_F(GuideOverlay, TheSpotlightClosesInOnTheTargetAndStandsStillWhilePaused) {
     EXPECT_FALSE(tip->activeSelf()) << "an empty tip hides the board";
 }
 
-// A target by the screen's edge: the spotlight, its size kept, moves in to
-// stand 10 units off the edge, but never by more than half its radius, so
-// that a target that stands half off the screen is still lit round its middle.
-// A menu's darkening, larger than the screen, changes nothing.
+// A target by the screen's edge: the spotlight, its size kept, moves in for
+// its rim (9 units past the radius) to stand 4 units off the edge, but never
+// by more than half its radius, so that a target that stands half off the
+// screen is still lit round its middle. A menu's darkening, larger than the
+// screen, changes nothing.
 TEST_F(GuideOverlay, TheSpotlightStaysOnTheScreenRoundATargetByItsEdge) {
     struct Case {
         glm::vec2 at;  // the 100-unit source's middle; the screen reaches 667 and 375 from the middle
@@ -485,10 +486,11 @@ TEST_F(GuideOverlay, TheSpotlightStaysOnTheScreenRoundATargetByItsEdge) {
     };
     for (glm::vec2 darkening : {glm::vec2(1334, 750), glm::vec2(2400, 1400)}) {
         overlay->rect()->SetSize(darkening);
-        for (const Case& c : {Case{{0, -330}, {0, -315}},      // 5 past the bottom
-                              Case{{-620, 330}, {-607, 315}},  // 3 past the left, 5 past the top
-                              Case{{650, 0}, {625, 0}},        // 33 past the right: in by half the radius
-                              Case{{-600, 300}, {-600, 300}}}) {
+        for (const Case& c : {Case{{0, -330}, {0, -312}},      // the rim 14 past the bottom
+                              Case{{-620, 330}, {-604, 312}},  // 12 past the left, 14 past the top
+                              Case{{650, 0}, {625, 0}},        // 42 past the right: in by half the radius
+                              Case{{-605, 290}, {-604, 290}},  // 3 short of the left, clear of the top
+                              Case{{-500, 200}, {-500, 200}}}) {
             SCOPED_TRACE(testing::Message()
                          << c.at.x << ", " << c.at.y << " under a darkening of " << darkening.x);
             other->transform().SetLocalPosition({c.at.x, c.at.y, 0});

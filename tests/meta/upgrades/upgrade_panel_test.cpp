@@ -552,11 +552,11 @@ TEST_F(UpgradeScreens, EveryStallWithAKitchenHasItsPopUpWithEveryCardInside) {
 }
 
 // A closed card says on its plaque which level opens it: the words whole, on
-// the plaque, and no smaller than 14 pixels on a 1024 x 768 screen, in every
+// the plaque, and no smaller than 16 pixels on a 1024 x 768 screen, in every
 // language, on the first stall's wide cards and the cake shop's narrow ones;
 // the cake shop's, in the language with the longest words, is kept for a look.
 TEST_F(UpgradeScreens, AClosedCardsWordsAreReadableOnItsPlaque) {
-    constexpr float kReadableLockSize = 18;
+    constexpr float kReadableLockSize = 21;
     int closed = 0;
     for (const char* language : {"zh-Hans", "zh-Hant", "ja", "ko", "en", "es", "de", "fr", "pt"}) {
         ASSERT_TRUE(texts->SetLanguage(language));
