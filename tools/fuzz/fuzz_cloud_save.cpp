@@ -147,10 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     std::optional<playerdata::CloudSave> restored = playerdata::ReadCloudSave(text, why);
     if (!restored) Player::Fail("a save the restore took cannot be read", why);
-    if (restored->counts[0] && progress.GetUserDiamond() != *restored->counts[0])
+    const std::optional<int>& diamonds = restored->counts[0];
+    const std::optional<int>& coins = restored->counts[1];
+    if (diamonds && progress.GetUserDiamond() != *diamonds)
         Player::Fail("the diamonds stored are not the save's", text);
-    if (restored->counts[1] && progress.GetUserCoin() != *restored->counts[1])
-        Player::Fail("the coins stored are not the save's", text);
+    if (coins && progress.GetUserCoin() != *coins) Player::Fail("the coins stored are not the save's", text);
     if (progress.GetUserDiamond() < 0 || progress.GetUserCoin() < 0)
         Player::Fail("a restore stored a count below 0", text);
     std::string written = playerdata::WriteCloudSave(progress);

@@ -6,6 +6,7 @@
 #include "gallery_tours.h"
 
 #include "recipe.h"
+#include "scene_print.h"
 #include "screens.h"
 
 #include "devtools/debug/debug_canvas.h"
@@ -20,17 +21,11 @@
 
 #include "framework/ui/pop_layout.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/drawable.h"
 #include "engine/scene/log.h"
-#include "engine/scene/ref.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 
 #include <fmt/format.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -71,56 +66,6 @@ void DoubleTapCorner(Album& album) {
     album.session().Frames(Finger::kDoubleTapGapFrames);
     album.session().Tap(kCorner);
     album.Wait(0.5);
-}
-
-// What the tools may change and must give back: each object's flags, and its
-// components' enabled state, materials, group opacity and camera target, by
-// object, outside the overlay. Each object is held by a handle, so that one
-// remade where a destroyed one lay is not taken for it.
-struct Print {
-    engine::Ref<const engine::Object> object;
-    std::string line;
-};
-
-std::vector<Print> Fingerprint(engine::World& world, const engine::Object& overlay) {
-    std::vector<Print> prints;
-    std::function<void(const engine::Object&)> visit = [&](const engine::Object& o) {
-        if (&o == &overlay) return;
-        std::string line = fmt::format("{} {}", o.Path(), o.activeSelf());
-        for (const auto& c : o.components()) {
-            line += fmt::format(" | {} {}", c->GetClass().name, c->enabled());
-            if (auto* g = dynamic_cast<engine::Graphic*>(c.get()))
-                line += fmt::format(" {}", fmt::ptr(g->material.get()));
-            if (auto* d = dynamic_cast<engine::Drawable*>(c.get()))
-                line += fmt::format(" {}", fmt::ptr(d->material.get()));
-            if (auto* group = dynamic_cast<engine::CanvasGroup*>(c.get()))
-                line += fmt::format(" {}", group->alpha);
-            if (auto* cam = dynamic_cast<engine::Camera*>(c.get()))
-                line += fmt::format(" {} {}", int(cam->clear), fmt::ptr(cam->targetTexture.get()));
-        }
-        prints.push_back({engine::Ref<const engine::Object>(o), std::move(line)});
-        for (const auto& child : o.children()) visit(*child);
-    };
-    for (const auto& scene : world.scenes())
-        for (const auto& root : scene->roots()) visit(*root);
-    return prints;
-}
-
-// The objects present both times whose state differs. A handle that still
-// reads its object names the very object printed before, so the live ones may
-// be matched by address.
-std::vector<std::string> Changed(const std::vector<Print>& before, const std::vector<Print>& after) {
-    std::map<const engine::Object*, const std::string*> now;
-    for (const Print& print : after)
-        if (const engine::Object* object = print.object.get()) now[object] = &print.line;
-    std::vector<std::string> changed;
-    for (const Print& print : before) {
-        const engine::Object* object = print.object.get();
-        if (!object) continue;
-        if (auto it = now.find(object); it != now.end() && *it->second != print.line)
-            changed.push_back(print.line + "  ->  " + *it->second);
-    }
-    return changed;
 }
 
 devtools::SuperTestPanel& TestPanel(Album& album) {
@@ -255,18 +200,18 @@ void CheckLeavesSceneAsFound(Album& album) {
     auto* ui = Shown<gameplay::GameCommonUI>(album.world());
     auto& pause = album.Open(ui && ui->pauseBtn ? &ui->pauseBtn->object() : nullptr, "the pause button");
     engine::Object& overlay = Overlay(album).object();
-    auto before = Fingerprint(album.world(), overlay);
+    auto before = PrintScene(album.world(), &overlay);
     DoubleTapCorner(album);
     album.PressNamed("Checks");
     for (const char* tool : {"Canvas rebuilds", "Overdraw"}) album.PressNamed(tool);
     ShowSceneTree(album);
-    if (Changed(before, Fingerprint(album.world(), overlay)).empty())
+    if (ChangedPrints(before, PrintScene(album.world(), &overlay)).empty())
         throw Lost("the checks changed nothing while on");
     for (const char* tool : {"Canvas rebuilds", "Overdraw"}) album.PressNamed(tool);
     HideSceneTree(album);
     DoubleTapCorner(album);
     album.Wait(0.5);
-    auto changed = Changed(before, Fingerprint(album.world(), overlay));
+    auto changed = ChangedPrints(before, PrintScene(album.world(), &overlay));
     if (!changed.empty())
         throw Lost(
             fmt::format("the tools left {} objects changed, first {}", changed.size(), changed.front()));
