@@ -83,7 +83,10 @@ void Batcher::FlushIfWaiting(Uses uses) {
 
 void Batcher::Forget(const Texture& texture) {
     FlushIfWaiting([&](const DrawState& state) { return state.texture == &texture; });
-    if (shared) shared->drawnInto_.erase(&texture);
+    if (!shared) return;
+    shared->drawnInto_.erase(&texture);
+    // A target going away takes what was left on its stencil with it.
+    if (shared->stencilLeftTexture_ == &texture) shared->stencilLeft_.reset();
 }
 
 void Batcher::Forget(const Material& material) {
@@ -880,6 +883,7 @@ void Batcher::NoteStencilLeft(const glm::vec4& bounds, const std::optional<Frame
                 glm::max(glm::ivec2(left.z, left.w), glm::ivec2(stencilLeft_->z, stencilLeft_->w))};
     stencilLeft_ = left;
     stencilLeftSerial_ = target_ ? target_->serial() : 0;
+    stencilLeftTexture_ = target_ ? target_->texture().get() : nullptr;
     stencilLeftGeneration_ = GraphicsDevice::Generation();
 }
 

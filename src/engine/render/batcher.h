@@ -235,6 +235,7 @@ private:
     // target, unless a clear of all of it comes first (the next frame's own, usually).
     std::optional<FrameChanges::Rect> stencilLeft_;
     uint64_t stencilLeftSerial_ = 0, stencilLeftGeneration_ = 0;
+    const Texture* stencilLeftTexture_ = nullptr;  // that target's colour, to know when it goes
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint64_t generation_ = 0;
     // What the device has, so that a draw sets only what differs from the one before.

@@ -219,6 +219,15 @@ TEST_F(HeldFrameTest, AMasksEraseIsLeftForTheNextClearUnlessALaterMaskNeedsIt) {
     }
 }
 
+// What a frame left on a target that has gone away keeps no erase of another target sent.
+TEST_F(HeldFrameTest, AnEraseIsLeftOnATargetOnceTheOneLeftBeforeIsGone) {
+    auto gone = RenderTexture::Create(kWidth, kHeight);
+    DrawMasked(*gone, {{4, 12, kRed}}, true, true);
+    gone.reset();
+    DrawMasked(*held, {{4, 12, kRed}}, true, true);
+    EXPECT_EQ(Batcher::Shared().stats.drawCalls, 2);
+}
+
 TEST_F(HeldFrameTest, ATextureGoingAwayMakesTheNextFrameWhole) {
     std::vector<Bar> bars{{2, 6, kRed}};
     HeldFrame(bars);
