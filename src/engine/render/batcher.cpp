@@ -83,7 +83,10 @@ void Batcher::FlushIfWaiting(Uses uses) {
 
 void Batcher::Forget(const Texture& texture) {
     FlushIfWaiting([&](const DrawState& state) { return state.texture == &texture; });
-    if (shared) shared->drawnInto_.erase(&texture);
+    if (!shared) return;
+    shared->drawnInto_.erase(&texture);
+    // A target going away takes what was left on its stencil with it.
+    if (shared->stencilLeftTexture_ == &texture) shared->stencilLeft_.reset();
 }
 
 void Batcher::Forget(const Material& material) {
@@ -534,6 +537,8 @@ void Batcher::SetupBuffers() {
 }
 
 void Batcher::Draw(const DrawState& state, size_t firstIndex, size_t count) {
+    bool usesStencil = state.stencil.depth > 0 || state.stencil.write != StencilState::Write::Keep;
+    if (usesStencil && BoundTargetHasStencilLeft()) ClearStencilLeft();
     if (lastDrawn_) {
         const DrawState& last = *lastDrawn_;
         stats.stateChanges[0] += int(state.texture != last.texture);
@@ -640,6 +645,11 @@ void Batcher::ClearNow(const std::optional<glm::vec4>& color) {
     }
     glClear(bits);
     if (!partial) stencilClear_ = true;
+    if (BoundTargetHasStencilLeft()) {
+        const FrameChanges::Rect& left = *stencilLeft_;
+        if (area.x <= left.x && area.y <= left.y && area.x + area.z >= left.z && area.y + area.w >= left.w)
+            stencilLeft_.reset();
+    }
     deviceClip_.reset();
     deviceStencil_.reset();
 }
@@ -767,6 +777,7 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     std::vector<HeldStep> steps = std::move(heldSteps_);
     size_t stepCount = std::exchange(heldUsed_, 0);
     heldSteps_.clear();
+    LeaveUnneededErases(std::span(steps).first(stepCount));
 
     target_ = held_;
     size_ = {held_->width(), held_->height()};
@@ -807,8 +818,14 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
             deviceClip_.reset();
             if (step.kind == HeldStep::Kind::Clear) ClearNow(step.color);
             if (step.kind != HeldStep::Kind::Draws) continue;
-            for (const HeldDraw& draw : step.draws)
-                if (touches(draw, area)) Draw(draw.state, draw.firstIndex, draw.count);
+            for (const HeldDraw& draw : step.draws) {
+                if (!touches(draw, area)) continue;
+                if (draw.leftForLater) {
+                    NoteStencilLeft(draw.bounds, area);
+                } else {
+                    Draw(draw.state, draw.firstIndex, draw.count);
+                }
+            }
         }
     }
     sendingOnly_.reset();
@@ -827,6 +844,64 @@ void Batcher::SendHeld(std::span<const FrameChanges::Rect> only) {
     } else {
         glViewport(viewport_.x, viewport_.y, viewport_.z, viewport_.w);
     }
+}
+
+// A mask's erase costs a draw call only to set the stencil back, and the next frame clears it
+// anyway where it draws: a held frame, known whole, sends an erase only when a later stencil
+// draw of the frame may touch its pixels.
+void Batcher::LeaveUnneededErases(std::span<HeldStep> steps) const {
+    // What was left on another target must be cleared there before anything is left here.
+    bool mayLeave = !stencilLeft_ || stencilLeftGeneration_ != GraphicsDevice::Generation() ||
+                    stencilLeftSerial_ == held_->serial();
+    auto overlap = [](const glm::vec4& a, const glm::vec4& b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    };
+    std::vector<glm::vec4> later;  // the pixels of the stencil draws sent after the one looked at
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        for (auto draw = step->draws.rbegin(); draw != step->draws.rend(); ++draw) {
+            const StencilState& stencil = draw->state.stencil;
+            draw->leftForLater =
+                mayLeave && stencil.write == StencilState::Write::Decrement && !stencil.colorWrite &&
+                std::none_of(later.begin(), later.end(), [&](auto& b) { return overlap(b, draw->bounds); });
+            if (!draw->leftForLater && (stencil.depth > 0 || stencil.write != StencilState::Write::Keep))
+                later.push_back(draw->bounds);
+        }
+    }
+}
+
+void Batcher::NoteStencilLeft(const glm::vec4& bounds, const std::optional<FrameChanges::Rect>& area) {
+    // Only pixels within the area were drawn: the mask set the stencil nowhere else.
+    glm::vec4 whole(0, 0, size_);
+    glm::vec4 limit = area ? glm::vec4(*area) : whole;
+    glm::vec2 low = glm::floor(glm::clamp(glm::vec2(bounds), glm::vec2(limit), glm::vec2(limit.z, limit.w)));
+    glm::vec2 high =
+        glm::ceil(glm::clamp(glm::vec2(bounds.z, bounds.w), glm::vec2(limit), glm::vec2(limit.z, limit.w)));
+    FrameChanges::Rect left{glm::ivec2(low), glm::ivec2(high)};
+    if (left.x >= left.z || left.y >= left.w) return;
+    if (BoundTargetHasStencilLeft())
+        left = {glm::min(glm::ivec2(left), glm::ivec2(*stencilLeft_)),
+                glm::max(glm::ivec2(left.z, left.w), glm::ivec2(stencilLeft_->z, stencilLeft_->w))};
+    stencilLeft_ = left;
+    stencilLeftSerial_ = target_ ? target_->serial() : 0;
+    stencilLeftTexture_ = target_ ? target_->texture().get() : nullptr;
+    stencilLeftGeneration_ = GraphicsDevice::Generation();
+}
+
+bool Batcher::BoundTargetHasStencilLeft() const {
+    return stencilLeft_ && target_ && target_->serial() == stencilLeftSerial_ &&
+           stencilLeftGeneration_ == GraphicsDevice::Generation();
+}
+
+void Batcher::ClearStencilLeft() {
+    const FrameChanges::Rect& left = *stencilLeft_;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left.x, left.y, left.z - left.x, left.w - left.y);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    stencilLeft_.reset();
+    deviceClip_.reset();
+    deviceStencil_.reset();
 }
 
 }  // namespace engine

@@ -158,6 +158,9 @@ private:
         DrawState state;
         size_t firstIndex = 0, count = 0;
         glm::vec4 bounds{0};  // the pixels it may touch, as a batch's
+        // A mask's erase that no later draw of the frame needs: not sent, its stencil left for
+        // the next clear (see stencilLeft_).
+        bool leftForLater = false;
     };
     struct HeldStep {
         enum class Kind { Begin, Clear, Draws } kind = Kind::Begin;
@@ -181,6 +184,13 @@ private:
     // Sends the held steps limited to each rectangle in turn, each draw only where it may touch
     // pixels; once, whole, for none.
     void SendHeld(std::span<const FrameChanges::Rect> only);
+    // Marks the masks' erases that no later stencil draw of the held frame overlaps.
+    void LeaveUnneededErases(std::span<HeldStep> steps) const;
+    // Notes the stencil an erase left as it was, where it may touch pixels within `area` (the
+    // whole target when none); clears what was left when the target now bound is that one.
+    void NoteStencilLeft(const glm::vec4& bounds, const std::optional<FrameChanges::Rect>& area);
+    bool BoundTargetHasStencilLeft() const;
+    void ClearStencilLeft();
     // A new step of the held frame, in the current view.
     HeldStep& HeldAt(HeldStep::Kind kind);
     glm::vec4 PixelBounds(std::span<const DrawVertex> vertices) const;
@@ -219,6 +229,13 @@ private:
     double time_ = 0;
     uint64_t targetSerial_ = 0, targetGeneration_ = 0;
     bool stencilClear_ = false;  // the whole target's stencil holds its cleared value
+    // Where held frames left masks' stencil unerased (x0, y0, x1, y1 in pixels), on the target of
+    // that serial: a mask's last draw, which only sets the stencil back, is not sent when nothing
+    // after it in the frame tests there. It is cleared before the stencil is next used on that
+    // target, unless a clear of all of it comes first (the next frame's own, usually).
+    std::optional<FrameChanges::Rect> stencilLeft_;
+    uint64_t stencilLeftSerial_ = 0, stencilLeftGeneration_ = 0;
+    const Texture* stencilLeftTexture_ = nullptr;  // that target's colour, to know when it goes
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     uint64_t generation_ = 0;
     // What the device has, so that a draw sets only what differs from the one before.

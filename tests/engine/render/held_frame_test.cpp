@@ -156,6 +156,78 @@ TEST_F(HeldFrameTest, ChangesHiddenBehindALaterOpaqueDrawingAreNotRedrawn) {
     }
 }
 
+// A mask over the bar from x0 to x1, clipping a bar of `color` as wide as the target.
+struct Masked {
+    float x0, x1;
+    glm::u8vec4 color;
+};
+
+// Draws a frame of masks, each set and then erased as a canvas does, held or not, over what the
+// target held: without a clear, that shows where nothing draws.
+void DrawMasked(RenderTexture& target, const std::vector<Masked>& masks, bool clear, bool held) {
+    constexpr float kWidth = 32, kHeight = 4;
+    Batcher& batcher = Batcher::Shared();
+    if (held) batcher.HoldFrame(target);
+    batcher.Begin(&target, {32, 4}, glm::ortho(0.0f, kWidth, 0.0f, kHeight));
+    if (clear) batcher.Clear(glm::vec4(0, 0, 1, 1));
+    auto bar = [&](float x0, float x1, glm::u8vec4 color, StencilState stencil) {
+        const DrawVertex quad[4] = {{{x0, 0, 0}, {0, 1}, color},
+                                    {{x0, kHeight, 0}, {0, 0}, color},
+                                    {{x1, kHeight, 0}, {1, 0}, color},
+                                    {{x1, 0, 0}, {1, 1}, color}};
+        const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+        batcher.SetStencil(stencil);
+        batcher.Add(quad, indices, nullptr, nullptr);
+    };
+    for (const Masked& mask : masks) {
+        glm::u8vec4 white{255, 255, 255, 255};
+        bar(mask.x0, mask.x1, white, {1, StencilState::Write::Increment, false});
+        bar(0, kWidth, mask.color, {1});
+        bar(mask.x0, mask.x1, white, {1, StencilState::Write::Decrement, false});
+    }
+    batcher.SetStencil({});
+    batcher.End();
+    if (held) {
+        batcher.ResetStats();
+        FinishAndSend();
+    }
+}
+
+// A mask's last draw only sets the stencil back, which the next frame's clear does anyway: a held
+// frame does not send it when nothing after it tests the stencil there, and what it left is
+// cleared before a frame without a clear of its own masks there. Drawn whole, erases and all,
+// the same frames make the same picture.
+TEST_F(HeldFrameTest, AMasksEraseIsLeftForTheNextClearUnlessALaterMaskNeedsIt) {
+    struct Frame {
+        std::vector<Masked> masks;
+        bool clear = true;
+        int draws;
+    };
+    const Frame frames[] = {
+        {{{4, 12, kRed}}, true, 2},
+        {{{6, 10, kGreen}}, true, 2},                 // what the last left is cleared by this one's clear
+        {{{10, 14, kRed}}, false, 2},                 // and here before the mask
+        {{{4, 12, kGreen}, {8, 20, kRed}}, true, 5},  // the second mask tests what the first sets back
+        {{{2, 6, kRed}}, false, 2},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.masks[0].x0);
+        DrawMasked(*held, frame.masks, frame.clear, true);
+        EXPECT_EQ(Batcher::Shared().stats.drawCalls, frame.draws);
+        DrawMasked(*whole, frame.masks, frame.clear, false);
+        EXPECT_EQ(held->ReadPixels(), whole->ReadPixels());
+    }
+}
+
+// What a frame left on a target that has gone away keeps no erase of another target sent.
+TEST_F(HeldFrameTest, AnEraseIsLeftOnATargetOnceTheOneLeftBeforeIsGone) {
+    auto gone = RenderTexture::Create(kWidth, kHeight);
+    DrawMasked(*gone, {{4, 12, kRed}}, true, true);
+    gone.reset();
+    DrawMasked(*held, {{4, 12, kRed}}, true, true);
+    EXPECT_EQ(Batcher::Shared().stats.drawCalls, 2);
+}
+
 TEST_F(HeldFrameTest, ATextureGoingAwayMakesTheNextFrameWhole) {
     std::vector<Bar> bars{{2, 6, kRed}};
     HeldFrame(bars);
