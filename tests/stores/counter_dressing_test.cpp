@@ -88,7 +88,7 @@ constexpr float kOneLine = 65;
 constexpr float kFarApart = 290;
 // Stores whose first counters have more places to dress than things that
 // look unlike each other and unlike what their kitchens show.
-constexpr std::string_view kTooFewThings[] = {"ShanDong"};
+constexpr std::array<std::string_view, 0> kTooFewThings{};
 
 // A place of the full kitchen; a source's neighbours on its line of the row, if it is one.
 struct Place {
