@@ -370,9 +370,10 @@ TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
 // A batch machine's place that its grade does not open yet (a second pot
 // of porridge, a third cup of jelly) shows the lock badge, over the board
 // or saucer it would stand on, from the first grade to the last; an open
-// place shows none, and no thing stands on either. A badge counts as no thing.
-TEST_F(CounterDressingTest, ABatchPlaceALaterGradeOpensShowsTheLockBadge) {
-    std::map<int, int> badges;  // how many shut places, grade by grade
+// place shows none, and no thing stands on either, nor on any lock mat, the
+// kitchen's own or the kit's. A badge counts as no thing.
+TEST_F(CounterDressingTest, APlaceALaterGradeOpensShowsTheLockBadgeAndNoThingStandsOnAMat) {
+    std::map<int, int> badges;  // how many shut batch places, grade by grade
     for (const test::StallPanel& stall : StallPanels()) {
         for (int grade : {1, 2, 3}) {
             SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
@@ -412,6 +413,16 @@ TEST_F(CounterDressingTest, ABatchPlaceALaterGradeOpensShowsTheLockBadge) {
                         EXPECT_TRUE(thing.Apart(spot)) << thing.Where() << " stands on " << spot.Where();
                 }
             }
+            // The mats the kitchen draws itself over the slots and plates its grade leaves shut.
+            std::vector<Area> mats = locks;
+            for (const engine::Image* image : kitchen->GetAllInChildren<engine::Image>())
+                if (image->sprite == dressing->lockBadge && image->color.a > 0 &&
+                    !dressing->IsDressing(*image->object().parent()))
+                    mats.push_back(DrawnArea(image->object(), image->object().Path()));
+            for (const Area& thing : things)
+                for (const Area& mat : mats)
+                    EXPECT_TRUE(thing.Apart(mat))
+                        << thing.Where() << " stands on the lock mat " << mat.Where();
             ClosePanel(panel);
         }
     }

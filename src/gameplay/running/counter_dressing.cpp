@@ -244,6 +244,14 @@ void CounterDressing::ShownBoxes(const engine::Object& object, std::vector<Room>
     for (const auto& child : object.children()) ShownBoxes(*child, found);
 }
 
+void CounterDressing::ShownMats(const engine::Object& object, std::vector<Room>& found) const {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* image = object.Get<engine::Image>();
+        image && lockBadge && image->sprite == lockBadge && Draws(object))
+        found.push_back(BoxOf(object));
+    for (const auto& child : object.children()) ShownMats(*child, found);
+}
+
 bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
     const engine::Object* station = part.parent();
     if (!station) return false;
@@ -333,7 +341,7 @@ bool CounterDressing::TakesTwo(glm::vec2 room) {
 // cookers, each as large as its share of the room allows, standing in its
 // lower part as a station's cookers stand on the counter.
 bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
-                            std::vector<Room>& taken, bool one, bool pair) {
+                            std::vector<Room>& taken, const std::vector<Room>& mats, bool one, bool pair) {
     const size_t before = set_.size();
     glm::vec2 size = room.high - room.low;
     const engine::RectTransform* ownRect = object().rect();
@@ -382,10 +390,14 @@ bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& plac
                     float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
                     float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
                     Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
-                    if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
-                            float shared = SharedArea(box, other);
-                            return shared > Area(box) * kMostCovered || shared > Area(other) * kMostHidden;
-                        }))
+                    auto onMat = [&box](const Room& mat) { return Overlap(box, mat); };
+                    if (std::none_of(taken.begin(), taken.end(),
+                                     [&box](const Room& other) {
+                                         float shared = SharedArea(box, other);
+                                         return shared > Area(box) * kMostCovered ||
+                                                shared > Area(other) * kMostHidden;
+                                     }) &&
+                        std::none_of(mats.begin(), mats.end(), onMat))
                         return Placing{tried, x, foot};
                 }
             }
@@ -702,6 +714,7 @@ void CounterDressing::LateUpdate() {
     QuietenRows();
     std::vector<size_t> released;  // quiet sources that are to be laid out again next frame
     std::vector<Room> taken;       // what else shows, looked at once a place is to be dressed
+    std::vector<Room> mats;        // the lock mats among it, which no thing stands on at all
     bool looked = false;
     // A part of a station left out goes with the station's own things;
     // a thing on a quiet neighbour's room goes when the neighbour shows.
@@ -742,11 +755,13 @@ void CounterDressing::LateUpdate() {
             if (shut) {
                 spot.locked = true;
                 spot.dressing = engine::Ref<engine::Object>(&Lock(*spot.place, room));
+                if (looked) ShownMats(*spot.dressing, mats);
                 continue;
             }
             if (!looked) {
                 // The things set before are kept clear of too.
                 for (const auto& part : object().children()) ShownBoxes(*part, taken);
+                for (const auto& part : object().children()) ShownMats(*part, mats);
                 // A thing under a booster button would stand aside all the level.
                 for (const Room& prop : ShownProps()) taken.push_back(prop);
                 // Laid out by now: where the kitchen's own pictures stand.
@@ -768,7 +783,7 @@ void CounterDressing::LateUpdate() {
             }));
             const bool pair = std::find(paired.begin(), paired.end(), &spot) != paired.end() &&
                               UnshownThings() >= after + 2;
-            spot.holds = Dress(dressing, *spot.place, room, taken, lent, pair);
+            spot.holds = Dress(dressing, *spot.place, room, taken, mats, lent, pair);
             // Where no thing fits the room shared with the quiet neighbours, it
             // is dressed alone and they on their own.
             if (lent && !spot.holds) {
@@ -776,7 +791,7 @@ void CounterDressing::LateUpdate() {
                 spot.lent.clear();
                 spot.holds = Dress(dressing, *spot.place,
                                    spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken,
-                                   false, pair);
+                                   mats, false, pair);
             }
             spot.dressing = engine::Ref<engine::Object>(&dressing);
         }
