@@ -16,6 +16,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/graded_plates.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/counter_dressing.h"
 
@@ -369,11 +370,14 @@ TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
 
 // A batch machine's place that its grade does not open yet (a second pot
 // of porridge, a third cup of jelly) shows the lock badge, over the board
-// or saucer it would stand on, from the first grade to the last; an open
-// place shows none, and no thing stands on either, nor on any lock mat, the
+// or saucer it would stand on, from the first grade to the last, and so does
+// a plate place that a store's own station opens by grade; an open place
+// shows none, and no thing stands on either, nor on any lock mat, the
 // kitchen's own or the kit's. A badge counts as no thing.
 TEST_F(CounterDressingTest, APlaceALaterGradeOpensShowsTheLockBadgeAndNoThingStandsOnAMat) {
-    std::map<int, int> badges;  // how many shut batch places, grade by grade
+    std::map<int, int> badges;     // how many shut batch places, grade by grade
+    std::map<int, int> ownPlates;  // how many shut plate places of stores' own stations
+    int ownStations = 0;           // stations of a store's own that open their plates by grade
     for (const test::StallPanel& stall : StallPanels()) {
         for (int grade : {1, 2, 3}) {
             SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
@@ -413,6 +417,23 @@ TEST_F(CounterDressingTest, APlaceALaterGradeOpensShowsTheLockBadgeAndNoThingSta
                         EXPECT_TRUE(thing.Apart(spot)) << thing.Where() << " stands on " << spot.Where();
                 }
             }
+            for (const kit::GradedPlates* station : kitchen->GetAllInChildren<kit::GradedPlates>()) {
+                const kit::PlateHolders* holders = station->PlatesByGrade();
+                if (!holders) continue;
+                ownStations += grade == 1;
+                for (const auto& holder : *holders) {
+                    if (!holder) continue;
+                    const bool shut = !holder->object().activeInHierarchy();
+                    glm::vec2 at(
+                        canvasObject->transform().InverseTransformPoint(holder->transform().position()));
+                    Area spot("the plate place " + holder->object().Path(), at - 1.0f, at + 1.0f);
+                    const bool badged =
+                        std::ranges::any_of(locks, [&](const Area& a) { return !a.Apart(spot); });
+                    EXPECT_EQ(badged, shut)
+                        << spot.Where() << (shut ? " shows no lock badge" : " shows a lock badge");
+                    ownPlates[grade] += shut;
+                }
+            }
             // The mats the kitchen draws itself over the slots and plates its grade leaves shut.
             std::vector<Area> mats = locks;
             for (const engine::Image* image : kitchen->GetAllInChildren<engine::Image>())
@@ -428,6 +449,7 @@ TEST_F(CounterDressingTest, APlaceALaterGradeOpensShowsTheLockBadgeAndNoThingSta
     }
     EXPECT_GT(badges[1], badges[2]) << "the second grade opens no batch place";
     EXPECT_GT(badges[2], 0) << "no batch place waits for the last grade";
+    if (ownStations > 0) EXPECT_GT(ownPlates[1], 0) << "no store's own station leaves a plate place shut";
 }
 
 TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {

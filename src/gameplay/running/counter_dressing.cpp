@@ -2,6 +2,7 @@
 
 #include "gameplay/guide/guide.h"
 #include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/graded_plates.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
@@ -273,11 +274,17 @@ bool CounterDressing::ShutByGrade(const engine::Object& part) {
         std::vector<size_t> open = kit::ShownSlots(plan.order, int(plan.places.Now()), places.size());
         return std::find(open.begin(), open.end(), size_t(at - places.begin())) == open.end();
     }
-    const auto* kitStation = station ? station->Get<kit::Station>() : nullptr;
-    if (!kitStation || !kitStation->isOpen()) return false;
-    kit::StationPlan plan = kitStation->Describe();
-    if (!plan.plates || plan.platesItem.value == 0) return false;
-    for (const auto& holder : *plan.plates) {
+    // The plate holders an item's grade opens, as a kit station's plan or a
+    // store's own station names them.
+    const kit::PlateHolders* holders = nullptr;
+    if (const auto* kitStation = station ? station->Get<kit::Station>() : nullptr) {
+        kit::StationPlan plan = kitStation->Describe();
+        if (kitStation->isOpen() && plan.platesItem.value != 0) holders = plan.plates;
+    } else if (const auto* graded = station ? station->Get<kit::GradedPlates>() : nullptr) {
+        holders = graded->PlatesByGrade();
+    }
+    if (!holders) return false;
+    for (const auto& holder : *holders) {
         if (!holder) continue;
         for (const engine::Object* at = &holder->object(); at && at != station; at = at->parent())
             if (at == &part) return !holder->object().activeInHierarchy();
