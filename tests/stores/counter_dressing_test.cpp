@@ -190,6 +190,27 @@ protected:
             }
     }
 
+    // The pictures of the counter things that show, not the lock badges.
+    std::vector<Area> CounterThings(const gameplay::CounterDressing& dressing) const {
+        std::vector<Area> things;
+        for (engine::Object* dressed : dressing.ShownDressings())
+            if (!dressing.IsLockBadge(*dressed))
+                std::ranges::copy(DrawnParts(*dressed, dressed->name()), std::back_inserter(things));
+        return things;
+    }
+
+    // No thing stands on a lock mat that shows: the kit's badge or one the kitchen draws itself.
+    void ExpectNoThingOnAMat(const gameplay::CounterDressing& dressing,
+                             const std::vector<Area>& things) const {
+        std::vector<Area> mats;
+        for (const engine::Image* image : kitchen->GetAllInChildren<engine::Image>())
+            if (image->sprite == dressing.lockBadge && image->color.a > 0)
+                mats.push_back(DrawnArea(image->object(), image->object().Path()));
+        for (const Area& thing : things)
+            for (const Area& mat : mats)
+                EXPECT_TRUE(thing.Apart(mat)) << thing.Where() << " stands on the lock mat " << mat.Where();
+    }
+
     // The pictures of the things on the counter's ends.
     std::vector<Area> EndThings(const gameplay::CounterDressing& dressing) const {
         std::vector<Area> things;
@@ -241,10 +262,7 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
             // A lesson's step on show keeps the things out of its spotlight and off its rim.
             constexpr float kRim = 20;
             const auto lit = test::SpotlightsOf(*canvasObject);
-            std::vector<Area> things;  // the counter things, not the lock badges
-            for (engine::Object* dressed : dressing->ShownDressings())
-                if (!dressing->IsLockBadge(*dressed))
-                    for (const Area& part : DrawnParts(*dressed, dressed->name())) things.push_back(part);
+            const std::vector<Area> things = CounterThings(*dressing);
             std::vector<bool> filled;
             std::vector<int> holds(places.size(), -1);  // the thing that stands at a source
             for (size_t i = 0; i < places.size(); ++i) {
@@ -434,16 +452,7 @@ TEST_F(CounterDressingTest, APlaceALaterGradeOpensShowsTheLockBadgeAndNoThingSta
                     ownPlates[grade] += shut;
                 }
             }
-            // The mats the kitchen draws itself over the slots and plates its grade leaves shut.
-            std::vector<Area> mats = locks;
-            for (const engine::Image* image : kitchen->GetAllInChildren<engine::Image>())
-                if (image->sprite == dressing->lockBadge && image->color.a > 0 &&
-                    !dressing->IsDressing(*image->object().parent()))
-                    mats.push_back(DrawnArea(image->object(), image->object().Path()));
-            for (const Area& thing : things)
-                for (const Area& mat : mats)
-                    EXPECT_TRUE(thing.Apart(mat))
-                        << thing.Where() << " stands on the lock mat " << mat.Where();
+            ExpectNoThingOnAMat(*dressing, things);
             ClosePanel(panel);
         }
     }
@@ -493,6 +502,7 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
             for (const Area& thing : ShownDressing(*dressing))
                 for (const Area& clear : kept)
                     EXPECT_TRUE(thing.Apart(clear)) << thing.Where() << " covers " << clear.Where();
+            ExpectNoThingOnAMat(*dressing, CounterThings(*dressing));
             ClosePanel(panel);
         }
     }

@@ -825,10 +825,12 @@ void CounterDressing::LateUpdate() {
     std::vector<Room> pointed;
     std::vector<Circle> lit;
     LessonOnShow(lit, pointed);
+    bool matsFound = looked;  // else looked for only when a thing is to move aside
     for (engine::Object* dressing : standing) {
         for (const auto& thing : dressing->children()) {
             Room box = BoxOf(*thing);
-            // A button that slid in over a thing's edge moves it a little aside instead.
+            // A button that slid in over a thing's edge moves it a little aside
+            // instead, unless that would set it on a lock mat.
             for (const Room& prop : props) {
                 if (!Overlap(box, prop)) continue;
                 float width = box.high.x - box.low.x;
@@ -836,6 +838,13 @@ void CounterDressing::LateUpdate() {
                                   ? prop.low.x - box.high.x - 1
                                   : prop.high.x - box.low.x + 1;
                 if (std::abs(aside) > width * kMostAside) continue;
+                if (!matsFound)
+                    for (const auto& part : object().children()) ShownMats(*part, mats);
+                matsFound = true;
+                const Room moved{box.low + glm::vec2(aside, 0), box.high + glm::vec2(aside, 0)};
+                if (std::any_of(mats.begin(), mats.end(),
+                                [&moved](const Room& mat) { return Overlap(moved, mat); }))
+                    continue;
                 engine::RectTransform* rect = thing->rect();
                 rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(aside, 0));
                 box.low.x += aside;
