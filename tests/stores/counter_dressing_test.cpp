@@ -16,6 +16,7 @@
 #include "gameplay/customers/customer_mgr.h"
 #include "gameplay/customers/customer_order.h"
 #include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/graded_plates.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/running/counter_dressing.h"
 
@@ -189,6 +190,27 @@ protected:
             }
     }
 
+    // The pictures of the counter things that show, not the lock badges.
+    std::vector<Area> CounterThings(const gameplay::CounterDressing& dressing) const {
+        std::vector<Area> things;
+        for (engine::Object* dressed : dressing.ShownDressings())
+            if (!dressing.IsLockBadge(*dressed))
+                std::ranges::copy(DrawnParts(*dressed, dressed->name()), std::back_inserter(things));
+        return things;
+    }
+
+    // No thing stands on a lock mat that shows: the kit's badge or one the kitchen draws itself.
+    void ExpectNoThingOnAMat(const gameplay::CounterDressing& dressing,
+                             const std::vector<Area>& things) const {
+        std::vector<Area> mats;
+        for (const engine::Image* image : kitchen->GetAllInChildren<engine::Image>())
+            if (image->sprite == dressing.lockBadge && image->color.a > 0)
+                mats.push_back(DrawnArea(image->object(), image->object().Path()));
+        for (const Area& thing : things)
+            for (const Area& mat : mats)
+                EXPECT_TRUE(thing.Apart(mat)) << thing.Where() << " stands on the lock mat " << mat.Where();
+    }
+
     // The pictures of the things on the counter's ends.
     std::vector<Area> EndThings(const gameplay::CounterDressing& dressing) const {
         std::vector<Area> things;
@@ -240,10 +262,7 @@ TEST_F(CounterDressingTest, EveryPlaceOnTheCounterShowsItsStationOrTheStoresThin
             // A lesson's step on show keeps the things out of its spotlight and off its rim.
             constexpr float kRim = 20;
             const auto lit = test::SpotlightsOf(*canvasObject);
-            std::vector<Area> things;  // the counter things, not the lock badges
-            for (engine::Object* dressed : dressing->ShownDressings())
-                if (!dressing->IsLockBadge(*dressed))
-                    for (const Area& part : DrawnParts(*dressed, dressed->name())) things.push_back(part);
+            const std::vector<Area> things = CounterThings(*dressing);
             std::vector<bool> filled;
             std::vector<int> holds(places.size(), -1);  // the thing that stands at a source
             for (size_t i = 0; i < places.size(); ++i) {
@@ -369,10 +388,14 @@ TEST_F(CounterDressingTest, APlatePlaceALaterGradeOpensShowsTheLockBadge) {
 
 // A batch machine's place that its grade does not open yet (a second pot
 // of porridge, a third cup of jelly) shows the lock badge, over the board
-// or saucer it would stand on, from the first grade to the last; an open
-// place shows none, and no thing stands on either. A badge counts as no thing.
-TEST_F(CounterDressingTest, ABatchPlaceALaterGradeOpensShowsTheLockBadge) {
-    std::map<int, int> badges;  // how many shut places, grade by grade
+// or saucer it would stand on, from the first grade to the last, and so does
+// a plate place that a store's own station opens by grade; an open place
+// shows none, and no thing stands on either, nor on any lock mat, the
+// kitchen's own or the kit's. A badge counts as no thing.
+TEST_F(CounterDressingTest, APlaceALaterGradeOpensShowsTheLockBadgeAndNoThingStandsOnAMat) {
+    std::map<int, int> badges;     // how many shut batch places, grade by grade
+    std::map<int, int> ownPlates;  // how many shut plate places of stores' own stations
+    int ownStations = 0;           // stations of a store's own that open their plates by grade
     for (const test::StallPanel& stall : StallPanels()) {
         for (int grade : {1, 2, 3}) {
             SCOPED_TRACE(stall.store + " at grade " + std::to_string(grade));
@@ -412,11 +435,30 @@ TEST_F(CounterDressingTest, ABatchPlaceALaterGradeOpensShowsTheLockBadge) {
                         EXPECT_TRUE(thing.Apart(spot)) << thing.Where() << " stands on " << spot.Where();
                 }
             }
+            for (const kit::GradedPlates* station : kitchen->GetAllInChildren<kit::GradedPlates>()) {
+                const kit::PlateHolders* holders = station->PlatesByGrade();
+                if (!holders) continue;
+                ownStations += grade == 1;
+                for (const auto& holder : *holders) {
+                    if (!holder) continue;
+                    const bool shut = !holder->object().activeInHierarchy();
+                    glm::vec2 at(
+                        canvasObject->transform().InverseTransformPoint(holder->transform().position()));
+                    Area spot("the plate place " + holder->object().Path(), at - 1.0f, at + 1.0f);
+                    const bool badged =
+                        std::ranges::any_of(locks, [&](const Area& a) { return !a.Apart(spot); });
+                    EXPECT_EQ(badged, shut)
+                        << spot.Where() << (shut ? " shows no lock badge" : " shows a lock badge");
+                    ownPlates[grade] += shut;
+                }
+            }
+            ExpectNoThingOnAMat(*dressing, things);
             ClosePanel(panel);
         }
     }
     EXPECT_GT(badges[1], badges[2]) << "the second grade opens no batch place";
     EXPECT_GT(badges[2], 0) << "no batch place waits for the last grade";
+    if (ownStations > 0) EXPECT_GT(ownPlates[1], 0) << "no store's own station leaves a plate place shut";
 }
 
 TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
@@ -460,6 +502,7 @@ TEST_F(CounterDressingTest, TheStoresThingsCoverNoFaceBubbleOrProp) {
             for (const Area& thing : ShownDressing(*dressing))
                 for (const Area& clear : kept)
                     EXPECT_TRUE(thing.Apart(clear)) << thing.Where() << " covers " << clear.Where();
+            ExpectNoThingOnAMat(*dressing, CounterThings(*dressing));
             ClosePanel(panel);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "gameplay/guide/guide.h"
 #include "gameplay/kit/batch_station.h"
+#include "gameplay/kit/graded_plates.h"
 #include "gameplay/kit/station.h"
 #include "gameplay/panel/in_use_prop_ui.h"
 
@@ -244,6 +245,14 @@ void CounterDressing::ShownBoxes(const engine::Object& object, std::vector<Room>
     for (const auto& child : object.children()) ShownBoxes(*child, found);
 }
 
+void CounterDressing::ShownMats(const engine::Object& object, std::vector<Room>& found) const {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* image = object.Get<engine::Image>();
+        image && lockBadge && image->sprite == lockBadge && Draws(object))
+        found.push_back(BoxOf(object));
+    for (const auto& child : object.children()) ShownMats(*child, found);
+}
+
 bool CounterDressing::CoveredBySibling(const engine::Object& part) const {
     const engine::Object* station = part.parent();
     if (!station) return false;
@@ -265,11 +274,17 @@ bool CounterDressing::ShutByGrade(const engine::Object& part) {
         std::vector<size_t> open = kit::ShownSlots(plan.order, int(plan.places.Now()), places.size());
         return std::find(open.begin(), open.end(), size_t(at - places.begin())) == open.end();
     }
-    const auto* kitStation = station ? station->Get<kit::Station>() : nullptr;
-    if (!kitStation || !kitStation->isOpen()) return false;
-    kit::StationPlan plan = kitStation->Describe();
-    if (!plan.plates || plan.platesItem.value == 0) return false;
-    for (const auto& holder : *plan.plates) {
+    // The plate holders an item's grade opens, as a kit station's plan or a
+    // store's own station names them.
+    const kit::PlateHolders* holders = nullptr;
+    if (const auto* kitStation = station ? station->Get<kit::Station>() : nullptr) {
+        kit::StationPlan plan = kitStation->Describe();
+        if (kitStation->isOpen() && plan.platesItem.value != 0) holders = plan.plates;
+    } else if (const auto* graded = station ? station->Get<kit::GradedPlates>() : nullptr) {
+        holders = graded->PlatesByGrade();
+    }
+    if (!holders) return false;
+    for (const auto& holder : *holders) {
         if (!holder) continue;
         for (const engine::Object* at = &holder->object(); at && at != station; at = at->parent())
             if (at == &part) return !holder->object().activeInHierarchy();
@@ -333,7 +348,7 @@ bool CounterDressing::TakesTwo(glm::vec2 room) {
 // cookers, each as large as its share of the room allows, standing in its
 // lower part as a station's cookers stand on the counter.
 bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
-                            std::vector<Room>& taken, bool one, bool pair) {
+                            std::vector<Room>& taken, const std::vector<Room>& mats, bool one, bool pair) {
     const size_t before = set_.size();
     glm::vec2 size = room.high - room.low;
     const engine::RectTransform* ownRect = object().rect();
@@ -382,10 +397,14 @@ bool CounterDressing::Dress(engine::Object& dressing, const engine::Object& plac
                     float x = std::clamp(middle, -std::max(side, 0.0f), std::max(side, 0.0f));
                     float foot = room.low.y + std::max(0.0f, size.y * 0.45f - sprite.size.y * tried / 2);
                     Room box{{x - half, foot}, {x + half, foot + sprite.size.y * tried}};
-                    if (std::none_of(taken.begin(), taken.end(), [&box](const Room& other) {
-                            float shared = SharedArea(box, other);
-                            return shared > Area(box) * kMostCovered || shared > Area(other) * kMostHidden;
-                        }))
+                    auto onMat = [&box](const Room& mat) { return Overlap(box, mat); };
+                    if (std::none_of(taken.begin(), taken.end(),
+                                     [&box](const Room& other) {
+                                         float shared = SharedArea(box, other);
+                                         return shared > Area(box) * kMostCovered ||
+                                                shared > Area(other) * kMostHidden;
+                                     }) &&
+                        std::none_of(mats.begin(), mats.end(), onMat))
                         return Placing{tried, x, foot};
                 }
             }
@@ -702,6 +721,7 @@ void CounterDressing::LateUpdate() {
     QuietenRows();
     std::vector<size_t> released;  // quiet sources that are to be laid out again next frame
     std::vector<Room> taken;       // what else shows, looked at once a place is to be dressed
+    std::vector<Room> mats;        // the lock mats among it, which no thing stands on at all
     bool looked = false;
     // A part of a station left out goes with the station's own things;
     // a thing on a quiet neighbour's room goes when the neighbour shows.
@@ -742,11 +762,13 @@ void CounterDressing::LateUpdate() {
             if (shut) {
                 spot.locked = true;
                 spot.dressing = engine::Ref<engine::Object>(&Lock(*spot.place, room));
+                if (looked) ShownMats(*spot.dressing, mats);
                 continue;
             }
             if (!looked) {
                 // The things set before are kept clear of too.
                 for (const auto& part : object().children()) ShownBoxes(*part, taken);
+                for (const auto& part : object().children()) ShownMats(*part, mats);
                 // A thing under a booster button would stand aside all the level.
                 for (const Room& prop : ShownProps()) taken.push_back(prop);
                 // Laid out by now: where the kitchen's own pictures stand.
@@ -768,7 +790,7 @@ void CounterDressing::LateUpdate() {
             }));
             const bool pair = std::find(paired.begin(), paired.end(), &spot) != paired.end() &&
                               UnshownThings() >= after + 2;
-            spot.holds = Dress(dressing, *spot.place, room, taken, lent, pair);
+            spot.holds = Dress(dressing, *spot.place, room, taken, mats, lent, pair);
             // Where no thing fits the room shared with the quiet neighbours, it
             // is dressed alone and they on their own.
             if (lent && !spot.holds) {
@@ -776,7 +798,7 @@ void CounterDressing::LateUpdate() {
                 spot.lent.clear();
                 spot.holds = Dress(dressing, *spot.place,
                                    spot.whole < 0 ? WholeRoomOf(*spot.place) : RoomOf(*spot.place), taken,
-                                   false, pair);
+                                   mats, false, pair);
             }
             spot.dressing = engine::Ref<engine::Object>(&dressing);
         }
@@ -803,10 +825,12 @@ void CounterDressing::LateUpdate() {
     std::vector<Room> pointed;
     std::vector<Circle> lit;
     LessonOnShow(lit, pointed);
+    bool matsFound = looked;  // else looked for only when a thing is to move aside
     for (engine::Object* dressing : standing) {
         for (const auto& thing : dressing->children()) {
             Room box = BoxOf(*thing);
-            // A button that slid in over a thing's edge moves it a little aside instead.
+            // A button that slid in over a thing's edge moves it a little aside
+            // instead, unless that would set it on a lock mat.
             for (const Room& prop : props) {
                 if (!Overlap(box, prop)) continue;
                 float width = box.high.x - box.low.x;
@@ -814,6 +838,13 @@ void CounterDressing::LateUpdate() {
                                   ? prop.low.x - box.high.x - 1
                                   : prop.high.x - box.low.x + 1;
                 if (std::abs(aside) > width * kMostAside) continue;
+                if (!matsFound)
+                    for (const auto& part : object().children()) ShownMats(*part, mats);
+                matsFound = true;
+                const Room moved{box.low + glm::vec2(aside, 0), box.high + glm::vec2(aside, 0)};
+                if (std::any_of(mats.begin(), mats.end(),
+                                [&moved](const Room& mat) { return Overlap(moved, mat); }))
+                    continue;
                 engine::RectTransform* rect = thing->rect();
                 rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(aside, 0));
                 box.low.x += aside;

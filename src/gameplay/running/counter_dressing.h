@@ -23,7 +23,8 @@
 // plate place of an open station that a later grade opens, and that has no
 // badge of its own, shows the lock badge, and so does a place of a batch
 // machine (a pot, a steamer that cooks a few portions side by side) that
-// its grade does not open yet; a badge counts as no thing. The things
+// its grade does not open yet; a badge counts as no thing, and no thing
+// stands on any part of a lock mat, whoever set it. The things
 // catch no touch and stand where the station would, so they cover no
 // customer or bubble that it leaves clear. One that a booster button slides
 // over moves a little aside, or else goes while the button shows; one in a
@@ -142,10 +143,10 @@ private:
     // along each row stay quiet, and which take their room.
     void QuietenRows();
     // Sets the things for the place in the room under `dressing`, clear of
-    // the pictures `taken` that show, and adds theirs; at most one with
-    // `one`, or without `pair`. Whether any thing fits.
+    // the pictures `taken` that show and wholly off the lock mats `mats`,
+    // and adds theirs; at most one with `one`, or without `pair`. Whether any thing fits.
     bool Dress(engine::Object& dressing, const engine::Object& place, const Room& room,
-               std::vector<Room>& taken, bool one, bool pair);
+               std::vector<Room>& taken, const std::vector<Room>& mats, bool one, bool pair);
     // Whether a place of this size takes two things side by side, where there are enough.
     static bool TakesTwo(glm::vec2 room);
     // How many of the store's and the kit's things the counter shows nothing like yet, those alike as one.
@@ -171,6 +172,8 @@ private:
     bool LessonOnShow(std::vector<Circle>& lit, std::vector<Room>& kept);
     // The boxes of the pictures that show under `object`, but the counter's own.
     void ShownBoxes(const engine::Object& object, std::vector<Room>& found) const;
+    // The boxes of the lock mats that show under `object`, the station's own or the badges set here.
+    void ShownMats(const engine::Object& object, std::vector<Room>& found) const;
     // Where and how large a thing stands.
     struct Placing {
         float scale = 0, x = 0, foot = 0;

@@ -9,6 +9,7 @@
 
 #include "gameplay/kit/busy_sign.h"
 #include "gameplay/kit/chop_sound.h"
+#include "gameplay/kit/graded_plates.h"
 #include "gameplay/kit/held_plate.h"
 #include "gameplay/kit/instant_flash.h"
 #include "gameplay/kit/options_need.h"
@@ -47,7 +48,7 @@ private:
     kit::ChopSound audioProcess{kit::ChopSound::Cuts::EveryChop};
 };
 
-class MakeLaRou : public gamecore::GameEventBehaviour {
+class MakeLaRou : public gamecore::GameEventBehaviour, public kit::GradedPlates {
     COMPONENT(MakeLaRou, gamecore::GameEventBehaviour)
 
 public:
@@ -68,6 +69,8 @@ public:
     // The story visitor has had its meal: chopping dropped, every plate empty.
     void Reset();
     bool isOpen() const { return open_; }
+    // The plates the grade of the plate item opens, from the first.
+    const kit::PlateHolders* PlatesByGrade() const override { return open_ ? &doneItemsRoot : nullptr; }
 
 protected:
     void OnCreate() override;
