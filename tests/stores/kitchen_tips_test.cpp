@@ -28,7 +28,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -262,10 +264,13 @@ TEST_F(KitchenTips, ATipAtATapOrInTheMiddleCoversNoFaceBubbleOrStationAtAnySeat)
 // the ovens and the salad machine are the only room left for it.
 TEST_F(KitchenTips, ATipLeavesTheDishesWaitingOnTheirPlatesInSight) {
     const std::string words = "Nobody wants this one now: double-tap it to throw it away.";
-    const auto stalls = StallPanels();
-    const auto shop =
-        std::find_if(stalls.begin(), stalls.end(), [](const auto& s) { return s.store == "DanGao"; });
-    ASSERT_NE(shop, stalls.end());
+    // Named outright: under the sanitizers the street's stalls are thinned out.
+    std::optional<test::StallPanel> shop;
+    for (const gamecore::StoreLevels& levels : gamecore::AllStores())
+        if (levels.key == std::string_view("DanGao"))
+            shop =
+                test::StallPanel{std::string(levels.key), test::PanelName(levels.key), levels.last.value - 4};
+    ASSERT_TRUE(shop);
     everyGrade = 3;
     UseScreen(test::kScreenShapes[0]);
     engine::Object& panel = OpenPanel(*shop, test::kScreenShapes[0], false);
